@@ -1,0 +1,32 @@
+# Two commands do everything on a fresh Debian 12 machine:
+#   make run   installs what is missing, builds and starts Paytrove
+#   make test  installs what is missing, builds and runs every test
+# The build lives in build/; the core's sanitizer build in build-sanitize/.
+
+BUILD := build
+SANITIZE_BUILD := build-sanitize
+JOBS ?= $(shell nproc)
+
+.PHONY: run test setup build build-sanitize
+
+setup:
+	@scripts/setup.sh
+
+$(BUILD)/CMakeCache.txt: | setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(SANITIZE_BUILD)/CMakeCache.txt: | setup
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPAYTROVE_CORE_ONLY=ON -DPAYTROVE_SANITIZE=ON
+
+build: setup $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+run: build
+	@scripts/run.sh $(BUILD)/app/paytrove
+
+test: build build-sanitize
+	ctest --test-dir $(BUILD) --output-on-failure
+	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure

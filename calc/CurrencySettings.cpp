@@ -1,0 +1,6 @@
+#include "CurrencySettings.h"
+
+CurrencySettings& ProcessCurrencySettings() {
+    static CurrencySettings settings;
+    return settings;
+}

@@ -1,0 +1,3 @@
+#include "EntrySyntax.h"
+
+Entry ParseEntry(std::string_view) { return {}; }

@@ -1,0 +1,5 @@
+#include "Figure.h"
+
+Figure ToFigure(Extended) { return {}; }
+
+Extended FromFigure(Figure) { return 0; }

@@ -1,0 +1,5 @@
+#include "LocaleCurrencySettings.h"
+
+CurrencySettings CurrencySettingsOfLocale(const char*) { return {}; }
+
+void ReadCurrencySettings() { ProcessCurrencySettings() = CurrencySettingsOfLocale(""); }

@@ -1,0 +1,5 @@
+#include "Unit1.h"
+
+TMainForm* MainForm = nullptr;
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) { setWindowTitle("Paytrove"); }
