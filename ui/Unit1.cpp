@@ -3,3 +3,4 @@
 TMainForm* MainForm = nullptr;
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) { setWindowTitle("Paytrove"); }
+void ResetCalculatorState() {}

@@ -10,3 +10,7 @@ public:
 };
 
 extern TMainForm* MainForm;
+
+// Puts the calculator state back as it is at process start (for tests that restart the
+// windows).
+void ResetCalculatorState();
