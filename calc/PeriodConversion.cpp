@@ -8,11 +8,11 @@ namespace {
 // nine 3s, so it is not the reciprocal of the hourly-to-monthly factor.
 constexpr Extended factors[periodCount][periodCount] = {
     //  hourly              daily        weekly              monthly          yearly
-    {1.0L, 8.0L, 40.0L, 173.33333333L, 2080.0L},                               // hourly
-    {0.125L, 1.0L, 5.0L, 24.0L, 260.0L},                                       // daily
-    {0.025L, 0.2L, 1.0L, 4.33333333L, 52.0L},                                  // weekly
-    {1.0L / 173.333333333L, 1.0L / 24.0L, 1.0L / 4.33333333L, 1.0L, 12.0L},    // monthly
-    {1.0L / 2080.0L, 1.0L / 260.0L, 1.0L / 52.0L, 1.0L / 12.0L, 1.0L},         // yearly
+    {1.0L, 8.0L, 40.0L, 173.33333333L, 2080.0L},                            // hourly
+    {0.125L, 1.0L, 5.0L, 24.0L, 260.0L},                                    // daily
+    {0.025L, 0.2L, 1.0L, 4.33333333L, 52.0L},                               // weekly
+    {1.0L / 173.333333333L, 1.0L / 24.0L, 1.0L / 4.33333333L, 1.0L, 12.0L}, // monthly
+    {1.0L / 2080.0L, 1.0L / 260.0L, 1.0L / 52.0L, 1.0L / 12.0L, 1.0L},      // yearly
 };
 
 } // namespace
@@ -26,7 +26,9 @@ std::optional<std::size_t> PeriodIndex(char periodLetter) {
     return std::nullopt;
 }
 
-Extended PeriodFactor(std::size_t from, std::size_t to) { return factors[from][to]; }
+Extended PeriodFactor(std::size_t from, std::size_t to) {
+    return factors[from][to];
+}
 
 GrossFigures ConvertPeriods(std::size_t enteredPeriod, Figure entered) {
     const Extended amount = FromFigure(entered);

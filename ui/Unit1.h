@@ -1,15 +1,73 @@
 #pragma once
 
+#include "PeriodConversion.h"
+
 #include <QMainWindow>
 
+class ExitEvents;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStatusBar;
+
+// The calculator window: five period fields, the tax bracket, the gross/net label, the
+// About button and the status line.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit TMainForm(QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label5;
+    QLineEdit* Hrly;
+    QLineEdit* Dly;
+    QLineEdit* Wkly;
+    QLineEdit* Mnthly;
+    QLineEdit* Yrly;
+    QPushButton* BitBtn2;
+    QLabel* Label6;
+    QLineEdit* Tax;
+    QStatusBar* StatusBar;
+    QLabel* Flag;
+    QLabel* Label4;
+
+    void YrlyExit();
+    void MnthlyExit();
+    void WklyExit();
+    void DlyExit();
+    void HrlyExit();
+    void BitBtn2Click();
+    void FormCreate();
+    void TaxChange();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Recalculate(char periodLetter, QString text);
+    void WriteAmounts(const std::array<QString, periodCount>& texts);
+    void SetStatusLine(const QString& text);
+    void SetFlag(const QString& caption);
+
+    QLineEdit* PeriodField(std::size_t period) const;
+
+    QLabel* statusLine;
+    ExitEvents* exitEvents;
 };
 
+// The one calculator window, valid from start-up until the program ends.
 extern TMainForm* MainForm;
+
+// The calculator's state: the five gross figures in period order and whether any entry
+// has been accepted yet.
+struct CalculatorState {
+    GrossFigures gross{};
+    bool SalaryValid = false;
+};
+const CalculatorState& Calculator();
 
 // Puts the calculator state back as it is at process start (for tests that restart the
 // windows).
