@@ -1,1 +1,156 @@
+#include "EntrySyntax.h"
+#include "Figure.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+// significand x 2^exponent, exactly.
+Extended Bits(std::uint64_t significand, int exponent) {
+    return std::ldexp(static_cast<Extended>(significand), exponent);
+}
+
+struct ParseCase {
+    std::string text;
+    std::size_t position;
+    Extended value;
+};
+
+void ExpectParses(const ParseCase& c) {
+    SCOPED_TRACE("\"" + c.text + "\"");
+    const Entry entry = ParseEntry(c.text);
+    EXPECT_EQ(entry.position, c.position);
+    EXPECT_EQ(entry.value, c.value);
+}
+
+TEST(EntrySyntaxTest, ReadsTheDocumentedExamples) {
+    const ParseCase cases[] = {
+        {"5", 0, 5},         {"12.50", 0, 12.5L}, {".5", 0, 0.5L}, {"+3", 0, 3},
+        {"-3", 0, -3},       {"  7", 0, 7},       {"007", 0, 7},   {"1.e5", 0, 100000},
+        {"1.5E+3", 0, 1500}, {"25e-2", 0, 0.25L}, {"E5", 0, 0},    {"", 1, 0},
+        {"   ", 4, 0},       {"12.", 4, 12},      {".", 2, 0},     {"-", 2, 0},
+        {"7 ", 2, 7},        {"1,000", 2, 1},     {"1,5", 2, 1},   {"$5", 1, 0},
+        {"15%", 3, 15},      {"1e", 3, 1},        {"1e+", 4, 1},   {"12.5x", 5, 125},
+        {"1.5.5", 4, 15},    {"- 5", 2, 0},       {"--5", 2, 0},   {"\t5", 1, 0},
+    };
+    for (const ParseCase& c : cases) {
+        ExpectParses(c);
+    }
+}
+
+TEST(EntrySyntaxTest, AcceptsOptionalPartsAndRejectsStrayCharacters) {
+    // Currency texts come back rejected, and only code 32 counts as a blank.
+    const ParseCase cases[] = {
+        {"12.e3", 0, 12000}, {".e3", 0, 0},         {"-e2", 0, 0},        {"+.5e1", 0, 5},
+        {"5.00", 0, 5},      {"1e-0", 0, 1},        {"0.000", 0, 0},      {" -", 3, 0},
+        {"+", 2, 0},         {"-.", 3, 0},          {"+-5", 2, 0},        {"5-", 2, 5},
+        {"(5)", 1, 0},       {"1 000", 2, 1},       {"-7x", 3, 7},        {"1e5x", 4, 1},
+        {"1e+x", 4, 1},      {"1e--5", 4, 1},       {"1e5.5", 4, 1},      {"1E5e5", 4, 1},
+        {"12.5 ", 5, 125},   {".x", 2, 0},          {"1\n", 2, 1},        {"\u00A05", 1, 0},
+        {"$1,733.33", 1, 0}, {"1.733,33", 6, 1733}, {"(1,733.33)", 1, 0}, {"1,733.33-", 2, 1},
+    };
+    for (const ParseCase& c : cases) {
+        ExpectParses(c);
+    }
+}
+
+TEST(EntrySyntaxTest, NegativeZeroIsStoredAsZero) {
+    const Entry entry = ParseEntry("-0");
+    EXPECT_TRUE(entry.accepted());
+    EXPECT_EQ(entry.value, 0);
+    EXPECT_EQ(ToFigure(entry.value), Figure{});
+}
+
+TEST(EntrySyntaxTest, RoundsAfterEveryDigit) {
+    // Correctly rounded, this would end in ...d9; ten times and plus the digit, each rounded,
+    // it ends one unit lower.
+    EXPECT_EQ(ParseEntry("8997940142047901364725").value, Bits(0xf3e3c083080082d8, 9));
+    // Leading zeros in the fraction only add to the count of fraction digits.
+    EXPECT_EQ(ParseEntry("0.0000000000000000000000000000000000000001e40").value, 1);
+}
+
+TEST(EntrySyntaxTest, ScalesOnceByTheNearestPowerOfTen) {
+    // Both differ by one unit from the correctly rounded product and quotient.
+    EXPECT_EQ(ParseEntry("29725e52").value, Bits(0xc1f6f4f6111a8f45, 124));
+    EXPECT_EQ(ParseEntry("453790e-28").value, Bits(0xdb707b259dceca23, -138));
+    EXPECT_EQ(ParseEntry("-453790e-28").value, -Bits(0xdb707b259dceca23, -138));
+    // Powers up to 10^27 are exact, so these are correctly rounded.
+    EXPECT_EQ(ParseEntry("1733.333333").value, 1733333333.0L / 1000000.0L);
+    EXPECT_EQ(ParseEntry("1e27").value, 1e27L);
+}
+
+struct FigureCase {
+    const char* text;
+    Figure figure;
+};
+
+TEST(EntrySyntaxTest, StoresEntriesAtTheEdgesOfTheFigureRange) {
+    const FigureCase cases[] = {
+        {"1.7e38", Figure{{0xFF, 0x67, 0x3C, 0x9E, 0xC9, 0x7F}}},
+        {"-1.7e38", Figure{{0xFF, 0x67, 0x3C, 0x9E, 0xC9, 0xFF}}},
+        {"3e-39", Figure{{0x01, 0xFF, 0x27, 0x1E, 0xAB, 0x02}}},
+        {"1e-39", Figure{}},
+        {"0e6000", Figure{}},
+        {"1e-6000", Figure{}},
+        {"-1e-6000", Figure{}},
+    };
+    for (const FigureCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Entry entry = ParseEntry(c.text);
+        EXPECT_TRUE(entry.accepted());
+        EXPECT_EQ(ToFigure(entry.value), c.figure);
+    }
+    EXPECT_NEAR(FromFigure(ToFigure(ParseEntry("1.7e38").value)), 1.7000000000000157e38L, 1e24L);
+    EXPECT_LT(FromFigure(ToFigure(ParseEntry("3e-39").value)), 3e-39L);
+}
+
+TEST(EntrySyntaxTest, EntriesBeyondTheFigureRangeOverflow) {
+    const std::string tooLarge[] = {
+        "1e39",
+        "1.8e38",
+        "2e38",
+        "-2e38",
+        "1e6000",
+        "1e5000",
+        std::string(39, '9') + "x", // rejected, but its digits still reach ToFigure
+        std::string(5000, '9'),     // the mantissa alone leaves the extended range
+    };
+    for (const std::string& text : tooLarge) {
+        SCOPED_TRACE(text.substr(0, 50));
+        EXPECT_THROW(ToFigure(ParseEntry(text).value), EOverflow);
+    }
+    EXPECT_EQ(ParseEntry("1e6000").value, std::numeric_limits<Extended>::infinity());
+    EXPECT_EQ(ParseEntry("-1e6000").value, -std::numeric_limits<Extended>::infinity());
+}
+
+TEST(EntrySyntaxTest, ReadsLongTextsInFull) {
+    const std::string nines(1000, '9');
+    const std::string zeros(4000, '0');
+    // Exponents of any length saturate instead of wrapping around.
+    EXPECT_EQ(ParseEntry("1e" + nines).value, std::numeric_limits<Extended>::infinity());
+    EXPECT_EQ(ParseEntry("1e-" + nines).value, 0);
+    EXPECT_EQ(ParseEntry("0e" + nines).value, 0);
+    EXPECT_EQ(ParseEntry("1e" + zeros + "5").value, 100000);
+    // Every fraction digit counts against the exponent.
+    EXPECT_EQ(ParseEntry("0." + zeros + "1e4001").value, 1);
+    EXPECT_EQ(ToFigure(ParseEntry("1" + zeros + "e-4000").value), ToFigure(1));
+    // 10^4035 as a divisor lies beyond the extended range, yet the quotient does not.
+    const Entry longMantissa = ParseEntry("1" + zeros + "e-4035");
+    EXPECT_TRUE(longMantissa.accepted());
+    EXPECT_EQ(ToFigure(longMantissa.value), ToFigure(ParseEntry("1e-35").value));
+    EXPECT_NE(ToFigure(longMantissa.value), Figure{});
+    // Too small for the extended range's normal numbers, but not for its subnormals.
+    const Extended subnormal = ParseEntry("1e-4940").value;
+    EXPECT_GT(subnormal, 0);
+    EXPECT_LT(subnormal, std::numeric_limits<Extended>::min());
+    EXPECT_EQ(ToFigure(subnormal), Figure{});
+    // A rejection late in a long text is placed exactly.
+    EXPECT_EQ(ParseEntry(zeros + "x").position, 4001u);
+}
+
+} // namespace

@@ -1,0 +1,301 @@
+#include "ExactArithmetic.h"
+
+#include "ExtendedBits.h"
+
+#include <algorithm>
+#include <compare>
+#include <cstddef>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// An unsigned integer of any size, only as capable as the conversions need: powers of
+// five, shifts and the subtractions of long division. Limbs are stored lowest first
+// with no leading zero limb, so zero has none.
+class BigUnsigned {
+public:
+    BigUnsigned() = default;
+    explicit BigUnsigned(std::uint64_t value) {
+        while (value != 0) {
+            limbs_.push_back(static_cast<std::uint32_t>(value));
+            value >>= 32;
+        }
+    }
+
+    void MultiplyByPowerOfFive(std::uint64_t exponent) {
+        // 5^13 is the largest power of five that fits a limb.
+        static constexpr std::uint32_t smallPowers[14] = {
+            1,     5,      25,      125,     625,      3125,      15625,
+            78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
+        for (; exponent >= 13; exponent -= 13) {
+            MultiplyBy(smallPowers[13]);
+        }
+        MultiplyBy(smallPowers[exponent]);
+    }
+
+    bool IsZero() const { return limbs_.empty(); }
+
+    std::int64_t BitLength() const {
+        if (limbs_.empty()) {
+            return 0;
+        }
+        std::int64_t length = static_cast<std::int64_t>(limbs_.size() - 1) * 32;
+        for (std::uint32_t top = limbs_.back(); top != 0; top >>= 1) {
+            ++length;
+        }
+        return length;
+    }
+
+    void MultiplyBy(std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs_) {
+            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+            limb = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        if (carry != 0) {
+            limbs_.push_back(static_cast<std::uint32_t>(carry));
+        }
+        Trim();
+    }
+
+    void ShiftLeft(std::int64_t bits) {
+        if (limbs_.empty() || bits == 0) {
+            return;
+        }
+        const auto wholeLimbs = static_cast<std::size_t>(bits / 32);
+        const auto rest = static_cast<unsigned>(bits % 32);
+        if (rest != 0) {
+            std::uint32_t carry = 0;
+            for (std::uint32_t& limb : limbs_) {
+                const std::uint32_t shifted = (limb << rest) | carry;
+                carry = limb >> (32 - rest);
+                limb = shifted;
+            }
+            if (carry != 0) {
+                limbs_.push_back(carry);
+            }
+        }
+        limbs_.insert(limbs_.begin(), wholeLimbs, 0);
+    }
+
+    void ShiftRightOne() {
+        for (std::size_t i = 0; i < limbs_.size(); ++i) {
+            const std::uint32_t next = i + 1 < limbs_.size() ? limbs_[i + 1] : 0;
+            limbs_[i] = (limbs_[i] >> 1) | (next << 31);
+        }
+        Trim();
+    }
+
+    // Requires *this >= smaller.
+    void Subtract(const BigUnsigned& smaller) {
+        std::uint32_t borrow = 0;
+        for (std::size_t i = 0; i < limbs_.size(); ++i) {
+            const std::uint64_t subtrahend =
+                std::uint64_t{i < smaller.limbs_.size() ? smaller.limbs_[i] : 0} + borrow;
+            borrow = limbs_[i] < subtrahend ? 1 : 0;
+            limbs_[i] = static_cast<std::uint32_t>(limbs_[i] - subtrahend);
+        }
+        Trim();
+    }
+
+    friend std::strong_ordering operator<=>(const BigUnsigned& a, const BigUnsigned& b) {
+        if (a.limbs_.size() != b.limbs_.size()) {
+            return a.limbs_.size() <=> b.limbs_.size();
+        }
+        for (std::size_t i = a.limbs_.size(); i-- > 0;) {
+            if (a.limbs_[i] != b.limbs_[i]) {
+                return a.limbs_[i] <=> b.limbs_[i];
+            }
+        }
+        return std::strong_ordering::equal;
+    }
+    friend bool operator==(const BigUnsigned&, const BigUnsigned&) = default;
+
+private:
+    void Trim() {
+        while (!limbs_.empty() && limbs_.back() == 0) {
+            limbs_.pop_back();
+        }
+    }
+
+    std::vector<std::uint32_t> limbs_;
+};
+
+constexpr int significandBits = 64;
+constexpr std::int64_t highestExponent = extendedBias;
+constexpr std::int64_t lowestNormalExponent = 1 - extendedBias;
+constexpr std::int64_t lowestSubnormalExponent = lowestNormalExponent - (significandBits - 1);
+
+Extended Infinity(bool negative) {
+    const Extended infinity = std::numeric_limits<Extended>::infinity();
+    return negative ? -infinity : infinity;
+}
+
+// The extended value nearest to numerator / denominator x 2^binaryExponent, ties to
+// even; the precision shrinks below the normal range as it does in hardware, so a
+// subnormal result is rounded only once.
+Extended RoundQuotient(BigUnsigned numerator, BigUnsigned denominator, std::int64_t binaryExponent,
+                       bool negative) {
+    const std::int64_t numeratorBits = numerator.BitLength();
+    const std::int64_t denominatorBits = denominator.BitLength();
+    if (numeratorBits < denominatorBits) {
+        numerator.ShiftLeft(denominatorBits - numeratorBits);
+        binaryExponent -= denominatorBits - numeratorBits;
+    } else {
+        denominator.ShiftLeft(numeratorBits - denominatorBits);
+        binaryExponent += numeratorBits - denominatorBits;
+    }
+    if (numerator < denominator) {
+        numerator.ShiftLeft(1);
+        --binaryExponent;
+    }
+    // Now the quotient lies in [1, 2) and binaryExponent is the result's power of two.
+    if (binaryExponent > highestExponent) {
+        return Infinity(negative);
+    }
+    const std::int64_t precision = binaryExponent >= lowestNormalExponent
+                                       ? significandBits
+                                       : binaryExponent - lowestSubnormalExponent + 1;
+    if (precision < 0) {
+        return negative ? -0.0L : 0.0L;
+    }
+
+    std::uint64_t kept = 0;
+    for (std::int64_t bit = 0; bit < precision; ++bit) {
+        kept <<= 1;
+        if (numerator >= denominator) {
+            numerator.Subtract(denominator);
+            kept |= 1;
+        }
+        numerator.ShiftLeft(1);
+    }
+    const bool roundBit = numerator >= denominator;
+    if (roundBit) {
+        numerator.Subtract(denominator);
+    }
+    if (roundBit && (!numerator.IsZero() || (kept & 1) != 0)) {
+        ++kept;
+        if (precision == significandBits && kept == 0) {
+            kept = std::uint64_t{1} << 63;
+            if (++binaryExponent > highestExponent) {
+                return Infinity(negative);
+            }
+        }
+    }
+
+    ExtendedBits bits;
+    bits.significand = kept;
+    bits.negative = negative;
+    if (precision == significandBits) {
+        bits.biasedExponent = static_cast<std::uint16_t>(binaryExponent + extendedBias);
+    } else {
+        // A subnormal that rounded up to 2^-16382 is the smallest normal number.
+        bits.biasedExponent = (kept >> 63) != 0 ? 1 : 0;
+    }
+    return ExtendedOf(bits);
+}
+
+// floor(numerator / denominator), leaving the remainder in numerator. The quotient must
+// be below 2^64.
+std::uint64_t DivideWithSmallQuotient(BigUnsigned& numerator, BigUnsigned denominator) {
+    if (numerator < denominator) {
+        return 0;
+    }
+    const std::int64_t shift = numerator.BitLength() - denominator.BitLength();
+    denominator.ShiftLeft(shift);
+    std::uint64_t quotient = 0;
+    for (std::int64_t bit = shift; bit >= 0; --bit) {
+        quotient <<= 1;
+        if (numerator >= denominator) {
+            numerator.Subtract(denominator);
+            quotient |= 1;
+        }
+        denominator.ShiftRightOne();
+    }
+    return quotient;
+}
+
+// Beyond this, every finite nonzero value scales out of the extended range:
+// 2^-16445 x 10^10000 overflows and (2 - 2^-63) x 2^16383 x 10^-10000 underflows.
+constexpr std::int64_t largestUsefulDecimalExponent = 10000;
+
+constexpr std::uint64_t pow10_17 = 100'000'000'000'000'000;
+constexpr std::uint64_t pow10_18 = 1'000'000'000'000'000'000;
+
+} // namespace
+
+Extended ScaleByPowerOfTen(Extended value, std::int64_t exponent) {
+    const ExtendedBits bits = BitsOf(value);
+    if (bits.biasedExponent == extendedSpecialExponent || bits.significand == 0 || exponent == 0) {
+        return value;
+    }
+    if (exponent > largestUsefulDecimalExponent) {
+        return Infinity(bits.negative);
+    }
+    if (exponent < -largestUsefulDecimalExponent) {
+        return bits.negative ? -0.0L : 0.0L;
+    }
+    // value = significand x 2^lowBit; a subnormal has the exponent of the smallest normal.
+    const std::int64_t lowBit =
+        std::max<std::int64_t>(bits.biasedExponent, 1) - extendedBias - (significandBits - 1);
+    // 10^exponent = 5^exponent x 2^exponent; the power of two goes into the exponent.
+    BigUnsigned numerator(bits.significand);
+    BigUnsigned denominator(1);
+    if (exponent > 0) {
+        numerator.MultiplyByPowerOfFive(static_cast<std::uint64_t>(exponent));
+    } else {
+        denominator.MultiplyByPowerOfFive(static_cast<std::uint64_t>(-exponent));
+    }
+    return RoundQuotient(std::move(numerator), std::move(denominator), lowBit + exponent,
+                         bits.negative);
+}
+
+Extended PowerOfTen(std::int64_t exponent) {
+    return ScaleByPowerOfTen(1.0L, exponent);
+}
+
+SignificantDigits EighteenSignificantDigits(Extended value) {
+    const ExtendedBits bits = BitsOf(value);
+    const std::int64_t power = std::int64_t{bits.biasedExponent} - extendedBias;
+    const std::int64_t lowBit = power - (significandBits - 1);
+    // floor(power x log10 2) + 1, off by at most one either way; the loop corrects it.
+    int exponent = static_cast<int>((power * 1'292'913'986) >> 32) + 1;
+    for (;;) {
+        // digits = value x 10^(18 - exponent), as the ratio numerator / denominator.
+        const std::int64_t scale = 18 - exponent;
+        BigUnsigned numerator(bits.significand);
+        BigUnsigned denominator(1);
+        if (scale > 0) {
+            numerator.MultiplyByPowerOfFive(static_cast<std::uint64_t>(scale));
+        } else {
+            denominator.MultiplyByPowerOfFive(static_cast<std::uint64_t>(-scale));
+        }
+        if (lowBit + scale > 0) {
+            numerator.ShiftLeft(lowBit + scale);
+        } else {
+            denominator.ShiftLeft(-(lowBit + scale));
+        }
+        std::uint64_t digits = DivideWithSmallQuotient(numerator, denominator);
+        if (digits >= pow10_18) {
+            ++exponent;
+            continue;
+        }
+        if (digits < pow10_17) {
+            --exponent;
+            continue;
+        }
+        numerator.ShiftLeft(1);
+        const auto twiceRemainder = numerator <=> denominator;
+        if (twiceRemainder > 0 || (twiceRemainder == 0 && (digits & 1) != 0)) {
+            ++digits;
+        }
+        if (digits == pow10_18) {
+            digits = pow10_17;
+            ++exponent;
+        }
+        return {digits, exponent};
+    }
+}
