@@ -16,7 +16,6 @@ namespace {
 // with no leading zero limb, so zero has none.
 class BigUnsigned {
 public:
-    BigUnsigned() = default;
     explicit BigUnsigned(std::uint64_t value) {
         while (value != 0) {
             limbs_.push_back(static_cast<std::uint32_t>(value));
@@ -112,7 +111,6 @@ public:
         }
         return std::strong_ordering::equal;
     }
-    friend bool operator==(const BigUnsigned&, const BigUnsigned&) = default;
 
 private:
     void Trim() {
@@ -261,7 +259,9 @@ SignificantDigits EighteenSignificantDigits(Extended value) {
     const ExtendedBits bits = BitsOf(value);
     const std::int64_t power = std::int64_t{bits.biasedExponent} - extendedBias;
     const std::int64_t lowBit = power - (significandBits - 1);
-    // floor(power x log10 2) + 1, off by at most one either way; the loop corrects it.
+    // floor(power x log10 2) + 1, with a constant that gives the exact floor over the whole
+    // extended range; as value lies in [2^power, 2^(power + 1)), this is the count of its
+    // integer digits or one less.
     int exponent = static_cast<int>((power * 1'292'913'986) >> 32) + 1;
     for (;;) {
         // digits = value x 10^(18 - exponent), as the ratio numerator / denominator.
@@ -281,10 +281,6 @@ SignificantDigits EighteenSignificantDigits(Extended value) {
         std::uint64_t digits = DivideWithSmallQuotient(numerator, denominator);
         if (digits >= pow10_18) {
             ++exponent;
-            continue;
-        }
-        if (digits < pow10_17) {
-            --exponent;
             continue;
         }
         numerator.ShiftLeft(1);
