@@ -117,6 +117,8 @@ TEST(CurrencyTextTest, ShowsAtMostEighteenDecimals) {
         {Stored("0.05"), 18, "$0.050000000000011369"},
         {Stored("1733.333333"), 20, "$1,733.333333000540730000"},
         {Stored("1733.333333"), 255, "$1,733.333333000540730000"},
+        // Rounding looks at all the decimals asked for, so the 18 shown are cut, not rounded.
+        {Stored("0.05"), 20, "$0.050000000000011368"},
         {Stored("1e-30"), 18, "$0.000000000000000000"},
     });
 }
@@ -134,6 +136,13 @@ TEST(CurrencyTextTest, WritesTheExponentFormFromTenToTheEighteenth) {
         {Entered("999999999999999999.5"), 2, "1E18"},
         {Entered("999999999999999998.5"), 2, "$999,999,999,999,999,998.00"},
     });
+}
+
+TEST(CurrencyTextTest, WritesNonFiniteValuesWithoutDigits) {
+    const Extended infinity = std::numeric_limits<Extended>::infinity();
+    EXPECT_EQ(CurrencyText(infinity, Dollars()), "INF");
+    EXPECT_EQ(CurrencyText(-infinity, Dollars()), "-INF");
+    EXPECT_EQ(CurrencyText(std::numeric_limits<Extended>::quiet_NaN(), Dollars()), "NAN");
 }
 
 struct PatternCase {
