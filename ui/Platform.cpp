@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include <exception>
@@ -30,11 +31,22 @@ void RunHandler(const std::function<void()>& handler) {
 }
 
 void ShowErrorBox(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message + ".", QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setObjectName("ErrorBox");
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    {
+        QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message + ".", QMessageBox::Ok,
+                        previouslyActive);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+    // Not every window system hands activation back when a modal box closes; asking once
+    // the box's own deactivation has gone through brings the window back in any case.
+    if (previouslyActive != nullptr) {
+        QTimer::singleShot(0, previouslyActive, [previouslyActive] {
+            if (previouslyActive->isVisible()) {
+                previouslyActive->activateWindow();
+            }
+        });
+    }
 }
 
 void Beep() {
@@ -55,25 +67,30 @@ QString FormatText(const QString& format, const QString& argument) {
     return result;
 }
 
-ExitEvents::ExitEvents(QWidget* exitWindow) : QObject(exitWindow), window(exitWindow) {
-    connect(qApp, &QApplication::focusChanged, this, &ExitEvents::FocusChanged);
-}
+ExitEvents::ExitEvents(QObject* parent) : QObject(parent) {}
 
 void ExitEvents::OnExit(QWidget* control, std::function<void()> handler) {
-    handlers.push_back({control, std::move(handler)});
+    handlers[control] = std::move(handler);
+    control->installEventFilter(this);
 }
 
-void ExitEvents::FocusChanged(QWidget* previous, QWidget* current) {
-    if (previous == nullptr || current == nullptr || previous == current ||
-        current->window() != window) {
-        return;
+bool ExitEvents::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusOut) {
+        return false;
     }
-    for (const ExitHandler& exit : handlers) {
-        if (exit.control == previous) {
-            RunHandler(exit.handler);
-            return;
-        }
+    // Qt names the control that receives the focus before it tells the one that loses it,
+    // and before the receiver selects its text for a Tab: so the handler runs first, as
+    // if the focus had not moved yet, and what it writes is selected afterwards.
+    auto* control = static_cast<QWidget*>(watched);
+    const QWidget* receiver = QApplication::focusWidget();
+    if (receiver == nullptr || receiver == control || receiver->window() != control->window()) {
+        return false;
     }
+    const auto exit = handlers.find(control);
+    if (exit != handlers.end()) {
+        RunHandler(exit->second);
+    }
+    return false;
 }
 
 QIcon GlyphIcon(const QString& resource) {

@@ -10,8 +10,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <stdexcept>
-#include <vector>
 
 class QWidget;
 
@@ -47,20 +47,15 @@ QString FormatText(const QString& format, const QString& argument);
 // it also fires when the window merely loses activation.
 class ExitEvents : public QObject {
 public:
-    explicit ExitEvents(QWidget* window);
+    explicit ExitEvents(QObject* parent);
 
     void OnExit(QWidget* control, std::function<void()> handler);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void FocusChanged(QWidget* previous, QWidget* current);
-
-    struct ExitHandler {
-        QPointer<QWidget> control;
-        std::function<void()> handler;
-    };
-
-    QWidget* window;
-    std::vector<ExitHandler> handlers;
+    std::map<const QObject*, std::function<void()>> handlers;
 };
 
 class QIcon;

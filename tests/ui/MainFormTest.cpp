@@ -1,1 +1,594 @@
 #include "UiTestSupport.h"
+
+#include "Platform.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+namespace {
+
+const QString periodHint = "Enter a value then hit <tab> to recalculate";
+const QString taxHint = "Press <tab> to calculate net income, clear to reinstate gross income";
+
+QString StatusLine() {
+    return MainForm->findChild<QLabel*>("StatusLine")->text();
+}
+
+QStringList FieldTexts() {
+    return {MainForm->Hrly->text(), MainForm->Dly->text(), MainForm->Wkly->text(),
+            MainForm->Mnthly->text(), MainForm->Yrly->text()};
+}
+
+QLineEdit* Field(const QString& name) {
+    return MainForm->findChild<QLineEdit*>(name);
+}
+
+// Clicks into the field, replaces its text by typing and leaves it with Tab.
+void Enter(QLineEdit* field, const QString& text) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(field, Qt::Key_Delete);
+    } else if (text.contains('\t')) {
+        field->insert(text); // typing a tab would move the focus instead
+    } else {
+        QTest::keyClicks(field, text);
+    }
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+// Watches for the error box that a handler opens, notes what it shows and presses OK.
+struct ErrorBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    int seen = 0;
+
+    void Arm() {
+        QTimer::singleShot(50, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                return;
+            }
+            ++seen;
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            buttons = int(box->buttons().size());
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+    }
+};
+
+QString ToolTipOver(QWidget* widget, QPoint at = {2, 2}) {
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
+}
+
+} // namespace
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { RestartForms(); }
+
+    void startsReadyForTheHourlyAmount() {
+        QCOMPARE(MainForm->windowTitle(), QString("Paytrove"));
+        QCOMPARE(QApplication::applicationDisplayName(), QString("Paytrove"));
+        for (const char* name : {"Hrly", "Dly", "Wkly", "Mnthly", "Yrly", "Tax"}) {
+            QVERIFY(Field(name)->text().isEmpty());
+        }
+        QCOMPARE(MainForm->Flag->text(), QString(" "));
+        QCOMPARE(StatusLine(), QString("Welcome to Paytrove"));
+        QCOMPARE(QApplication::focusWidget(), MainForm->Hrly);
+        QVERIFY(!AboutBox->isVisible());
+        QVERIFY(!Calculator().SalaryValid);
+        QVERIFY(!MainForm->windowIcon().isNull());
+    }
+
+    void laysOutEveryControl_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Hrly") << "Hrly" << QRect(42, 10, 55, 21);
+        QTest::newRow("Dly") << "Dly" << QRect(156, 10, 64, 21);
+        QTest::newRow("Wkly") << "Wkly" << QRect(42, 40, 71, 21);
+        QTest::newRow("Mnthly") << "Mnthly" << QRect(156, 40, 83, 21);
+        QTest::newRow("Yrly") << "Yrly" << QRect(42, 69, 87, 21);
+        QTest::newRow("Tax") << "Tax" << QRect(110, 101, 43, 21);
+        QTest::newRow("BitBtn2") << "BitBtn2" << QRect(168, 99, 65, 25);
+        QTest::newRow("StatusBar") << "StatusBar" << QRect(0, 126, 242, 19);
+    }
+    void laysOutEveryControl() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        auto* control = MainForm->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(QRect(control->mapTo(MainForm, QPoint(0, 0)), control->size()), geometry);
+    }
+
+    void labelsStandWhereLaidOutAndFitTheirCaptions() {
+        struct Expected {
+            const char* name;
+            const char* caption;
+            QPoint place;
+            int laidOutWidth;
+        };
+        const Expected labels[] = {
+            {"Label1", "Hourly:", {2, 13}, 33}, {"Label2", "Daily:", {117, 13}, 26},
+            {"Label3", "Weekly:", {2, 42}, 39}, {"Label4", "Monthly:", {117, 42}, 40},
+            {"Label5", "Yearly:", {2, 71}, 32}, {"Label6", "Tax bracket (15%=15):", {2, 105}, 107},
+        };
+        for (const Expected& expected : labels) {
+            auto* label = MainForm->findChild<QLabel*>(expected.name);
+            QVERIFY(label != nullptr);
+            QCOMPARE(label->text(), QString(expected.caption));
+            QCOMPARE(label->mapTo(MainForm, QPoint(0, 0)), expected.place);
+            // The stand-in font keeps each caption within a pixel or two of its laid-out width.
+            QVERIFY2(qAbs(label->width() - expected.laidOutWidth) <= 3, expected.name);
+        }
+        QCOMPARE(MainForm->Flag->mapTo(MainForm, QPoint(0, 0)), QPoint(135, 72));
+        QCOMPARE(MainForm->Flag->font().pixelSize(), 8);
+        QVERIFY(MainForm->Flag->font().bold());
+        QCOMPARE(MainForm->StatusBar->font().pixelSize(), 8);
+        QCOMPARE(MainForm->Hrly->font().pixelSize(), 11);
+    }
+
+    void windowHasItsLaidOutPlaceAndClientArea() {
+        QCOMPARE(MainForm->size(), QSize(242, 145));
+        QCOMPARE(MainForm->frameGeometry().topLeft(), QPoint(200, 111));
+    }
+
+    void resizingStretchesOnlyTheStatusBar() {
+        const auto controls = MainForm->centralWidget()->findChildren<QWidget*>();
+        QHash<QWidget*, QRect> before;
+        for (QWidget* control : controls) {
+            before[control] = control->geometry();
+        }
+        MainForm->resize(420, 260);
+        QTRY_COMPARE(MainForm->size(), QSize(420, 260));
+        for (QWidget* control : controls) {
+            if (control != MainForm->Flag) {
+                QCOMPARE(control->geometry(), before[control]);
+            }
+        }
+        QCOMPARE(
+            QRect(MainForm->StatusBar->mapTo(MainForm, QPoint(0, 0)), MainForm->StatusBar->size()),
+            QRect(0, 241, 420, 19));
+        auto* line = MainForm->findChild<QLabel*>("StatusLine");
+        QVERIFY2(line->width() > 380, qPrintable(QString::number(line->width())));
+    }
+
+    void tabGoesRoundTheFieldsAndTheButton() {
+        const QList<QWidget*> order = {MainForm->Dly,  MainForm->Wkly,    MainForm->Mnthly,
+                                       MainForm->Yrly, MainForm->BitBtn2, MainForm->Tax,
+                                       MainForm->Hrly};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        for (auto it = order.rbegin() + 1; it != order.rend(); ++it) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), *it);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), MainForm->Hrly);
+    }
+
+    void keyboardSelectsTheTextAndAClickPlacesTheCaret() {
+        Enter(MainForm->Hrly, "10");
+        QCOMPARE(QApplication::focusWidget(), MainForm->Dly);
+        QCOMPARE(MainForm->Dly->selectedText(), QString("$80.00"));
+        QTest::mouseClick(MainForm->Wkly, Qt::LeftButton, {}, QPoint(5, 10));
+        QCOMPARE(QApplication::focusWidget(), MainForm->Wkly);
+        QVERIFY(!MainForm->Wkly->hasSelectedText());
+    }
+
+    void convertsAnEntryIntoAllFivePeriods_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("hourly 10")
+            << "Hrly"
+            << "10" << QStringList{"$10.00", "$80.00", "$400.00", "$1,733.33", "$20,800.00"};
+        QTest::newRow("daily 100")
+            << "Dly"
+            << "100" << QStringList{"$12.50", "$100.00", "$500.00", "$2,400.00", "$26,000.00"};
+        QTest::newRow("monthly 2400")
+            << "Mnthly"
+            << "2400" << QStringList{"$13.85", "$100.00", "$553.85", "$2,400.00", "$28,800.00"};
+        QTest::newRow("weekly 1000")
+            << "Wkly"
+            << "1000" << QStringList{"$25.00", "$200.00", "$1,000.00", "$4,333.33", "$52,000.00"};
+        QTest::newRow("yearly 52000")
+            << "Yrly"
+            << "52000" << QStringList{"$25.00", "$200.00", "$1,000.00", "$4,333.33", "$52,000.00"};
+        QTest::newRow("zero") << "Wkly"
+                              << "0" << QStringList{"$0.00", "$0.00", "$0.00", "$0.00", "$0.00"};
+        QTest::newRow("negative") << "Hrly"
+                                  << "-10"
+                                  << QStringList{"($10.00)", "($80.00)", "($400.00)", "($1,733.33)",
+                                                 "($20,800.00)"};
+        QTest::newRow("first 255 characters")
+            << "Hrly" << QString(250, ' ') + "12345678"
+            << QStringList{"$12,345.00", "$98,760.00", "$493,800.00", "$2,139,800.00",
+                           "$25,677,600.00"};
+    }
+    void convertsAnEntryIntoAllFivePeriods() {
+        QFETCH(QString, field);
+        QFETCH(QString, entry);
+        QFETCH(QStringList, texts);
+        const std::size_t beeps = BeepCount();
+        Enter(Field(field), entry);
+        QCOMPARE(FieldTexts(), texts);
+        QCOMPARE(MainForm->Flag->text(), QString("Gross Income"));
+        QCOMPARE(StatusLine(), QString(" "));
+        QVERIFY(Calculator().SalaryValid);
+        QCOMPARE(BeepCount(), beeps);
+    }
+
+    void rejectedEntriesOnlyBlankTheStatusLine() {
+        Enter(MainForm->Hrly, "10");
+        Enter(MainForm->Tax, "45");
+        const QStringList net = FieldTexts();
+        QCOMPARE(StatusLine(), QString("Where do you live, Sweden?"));
+        const CalculatorState before = Calculator();
+        const std::size_t beeps = BeepCount();
+        for (const QString& text : {QString("$80.00"), QString("1,000"), QString("12."),
+                                    QString(""), QString("\t5"), QString("abc")}) {
+            Enter(MainForm->Dly, text);
+            QCOMPARE(StatusLine(), QString(" "));
+            QCOMPARE(MainForm->Dly->text(), text);
+            QCOMPARE(MainForm->Hrly->text(), net[0]);
+            QCOMPARE(MainForm->Flag->text(), QString("Net Income"));
+            QVERIFY(Calculator().gross == before.gross);
+        }
+        QCOMPARE(BeepCount(), beeps);
+    }
+
+    void leavingAFieldUneditedRejectsItsCurrencyText() {
+        Enter(MainForm->Hrly, "10");
+        QTest::keyClick(MainForm->Dly, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), MainForm->Wkly);
+        QCOMPARE(StatusLine(), QString(" "));
+        QCOMPARE(MainForm->Dly->text(), QString("$80.00"));
+    }
+
+    void leavingTheFirstFieldAtStartOnlyBlanksTheWelcome() {
+        QTest::keyClick(MainForm->Hrly, Qt::Key_Tab);
+        QCOMPARE(StatusLine(), QString(" "));
+        QCOMPARE(MainForm->Flag->text(), QString(" "));
+        QVERIFY(!Calculator().SalaryValid);
+    }
+
+    void anOverflowingEntryChangesNothingButTheStatusLine_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("hourly product") << "Hrly"
+                                        << "1e35";
+        QTest::newRow("daily product") << "Dly"
+                                       << "1e36";
+        QTest::newRow("entry itself") << "Yrly"
+                                      << "2e38";
+        QTest::newRow("digits before a letter") << "Wkly" << QString(39, '9') + "x";
+        QTest::newRow("beyond extended") << "Mnthly"
+                                         << "1e6000";
+    }
+    void anOverflowingEntryChangesNothingButTheStatusLine() {
+        QFETCH(QString, field);
+        QFETCH(QString, entry);
+        Enter(MainForm->Hrly, "10");
+        const QStringList texts = FieldTexts();
+        const CalculatorState before = Calculator();
+        ErrorBox box;
+        box.Arm();
+        Enter(Field(field), entry);
+        QTRY_COMPARE(box.seen, 1);
+        QTRY_COMPARE(QApplication::activeWindow(), MainForm);
+        QCOMPARE(box.title, QString("Paytrove"));
+        QCOMPARE(box.text, QString("Floating point overflow."));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, 1);
+        QCOMPARE(StatusLine(), QString(" "));
+        QCOMPARE(MainForm->Flag->text(), QString("Gross Income"));
+        QVERIFY(Calculator().gross == before.gross);
+        QStringList expected = texts;
+        expected[FieldTexts().indexOf(entry)] = entry;
+        QCOMPARE(FieldTexts(), expected);
+        // The program goes on: the next entry is worked out as usual.
+        Enter(MainForm->Yrly, "52000");
+        QCOMPARE(MainForm->Hrly->text(), QString("$25.00"));
+    }
+
+    void aFirstEntryThatOverflowsLeavesNoSalary() {
+        ErrorBox box;
+        box.Arm();
+        Enter(MainForm->Hrly, "1e35");
+        QTRY_COMPARE(box.seen, 1);
+        QTRY_COMPARE(QApplication::activeWindow(), MainForm);
+        QVERIFY(!Calculator().SalaryValid);
+        QCOMPARE(MainForm->Flag->text(), QString(" "));
+        Enter(MainForm->Tax, "");
+        QCOMPARE(StatusLine(), QString("Salary data isn't valid."));
+    }
+
+    void netIncomeFollowsTheBracket_data() {
+        QTest::addColumn<QString>("bracket");
+        QTest::addColumn<QString>("yearly");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("15") << "15"
+                            << "$850,000,000,000.36"
+                            << " ";
+        QTest::newRow("leading blank") << " 15"
+                                       << "$850,000,000,000.36"
+                                       << " ";
+        QTest::newRow("plus and exponent") << "+1.5e1"
+                                           << "$850,000,000,000.36"
+                                           << " ";
+        QTest::newRow("0") << "0"
+                           << "$1,000,000,000,000.00"
+                           << "So you bank on the Grand Cayman Islands, ay?";
+        QTest::newRow("-0") << "-0"
+                            << "$1,000,000,000,000.00"
+                            << "So you bank on the Grand Cayman Islands, ay?";
+        QTest::newRow("45") << "45"
+                            << "$550,000,000,000.18"
+                            << "Where do you live, Sweden?";
+        QTest::newRow("99.9") << "99.9"
+                              << "$999,999,999.77"
+                              << "Let me guess... child support for 14 kids?";
+        QTest::newRow("100") << "100"
+                             << "$0.00"
+                             << "Get real, it's never THAT bad!";
+        QTest::newRow("150") << "150"
+                             << "($500,000,000,000.00)"
+                             << "Get real, it's never THAT bad!";
+    }
+    void netIncomeFollowsTheBracket() {
+        QFETCH(QString, bracket);
+        QFETCH(QString, yearly);
+        QFETCH(QString, status);
+        Enter(MainForm->Yrly, "1000000000000");
+        const CalculatorState gross = Calculator();
+        const std::size_t beeps = BeepCount();
+        Enter(MainForm->Tax, bracket);
+        QCOMPARE(MainForm->Yrly->text(), yearly);
+        QCOMPARE(StatusLine(), status);
+        QCOMPARE(MainForm->Flag->text(), QString("Net Income"));
+        QCOMPARE(BeepCount(), beeps);
+        QVERIFY(Calculator().gross == gross.gross);
+        // Leaving the bracket again gives the same texts: the gross figures never change.
+        const QStringList net = FieldTexts();
+        QTest::mouseClick(MainForm->Tax, Qt::LeftButton);
+        QTest::keyClick(MainForm->Tax, Qt::Key_Tab);
+        QCOMPARE(FieldTexts(), net);
+    }
+
+    void clearingTheBracketShowsGrossAgain() {
+        Enter(MainForm->Hrly, "10");
+        Enter(MainForm->Tax, "15");
+        QCOMPARE(MainForm->Hrly->text(), QString("$8.50"));
+        const std::size_t beeps = BeepCount();
+        Enter(MainForm->Tax, "");
+        QCOMPARE(FieldTexts(),
+                 (QStringList{"$10.00", "$80.00", "$400.00", "$1,733.33", "$20,800.00"}));
+        QCOMPARE(MainForm->Flag->text(), QString("Gross Income"));
+        QCOMPARE(StatusLine(), QString(" "));
+        QCOMPARE(BeepCount(), beeps);
+    }
+
+    void anEntryWithABracketEndsInNetAmounts() {
+        Enter(MainForm->Tax, "15");
+        Enter(MainForm->Hrly, "10");
+        QCOMPARE(MainForm->Yrly->text(), QString("$17,680.00"));
+        QCOMPARE(MainForm->Flag->text(), QString("Net Income"));
+    }
+
+    void noSalaryYetIsReportedWithABeep_data() {
+        QTest::addColumn<QString>("bracket");
+        QTest::newRow("empty") << "";
+        QTest::newRow("valid") << "15";
+        QTest::newRow("invalid") << "15%";
+    }
+    void noSalaryYetIsReportedWithABeep() {
+        QFETCH(QString, bracket);
+        const std::size_t beeps = BeepCount();
+        Enter(MainForm->Tax, bracket);
+        QCOMPARE(StatusLine(), QString("Salary data isn't valid."));
+        QCOMPARE(BeepCount(), beeps + 1);
+        QCOMPARE(MainForm->Flag->text(), QString(" "));
+    }
+
+    void rejectedBracketsAreReportedWithABeep_data() {
+        QTest::addColumn<QString>("bracket");
+        QTest::newRow("percent") << "15%";
+        QTest::newRow("trailing point") << "15.";
+        QTest::newRow("decimal comma") << "15,5";
+        QTest::newRow("negative") << "-15";
+        QTest::newRow("trailing blank") << "15 ";
+        QTest::newRow("blanks only") << "   ";
+        QTest::newRow("markup") << "<b>15</b>";
+    }
+    void rejectedBracketsAreReportedWithABeep() {
+        QFETCH(QString, bracket);
+        Enter(MainForm->Hrly, "10");
+        Enter(MainForm->Tax, "15");
+        const QStringList net = FieldTexts();
+        const std::size_t beeps = BeepCount();
+        Enter(MainForm->Tax, bracket);
+        QCOMPARE(StatusLine(), bracket + " is not a valid entry.");
+        QCOMPARE(BeepCount(), beeps + 1);
+        QCOMPARE(FieldTexts(), net);
+        QCOMPARE(MainForm->Flag->text(), QString("Net Income"));
+        QCOMPARE(QApplication::focusWidget(), MainForm->Hrly);
+    }
+
+    void aRejectedBracketAfterAnEntryLeavesGrossLabelled() {
+        Enter(MainForm->Hrly, "10");
+        Enter(MainForm->Tax, "15");
+        QCOMPARE(MainForm->Flag->text(), QString("Net Income"));
+        MainForm->Tax->setText("15%");
+        const std::size_t beeps = BeepCount();
+        Enter(MainForm->Dly, "100");
+        QCOMPARE(MainForm->Dly->text(), QString("$100.00"));
+        QCOMPARE(MainForm->Flag->text(), QString("Gross Income"));
+        QCOMPARE(StatusLine(), QString("15% is not a valid entry."));
+        QCOMPARE(BeepCount(), beeps + 1);
+    }
+
+    void anOverflowingBracketShowsTheErrorBox_data() {
+        QTest::addColumn<QString>("bracket");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("1e39") << "1e39"
+                              << "Floating point overflow.";
+        QTest::newRow("digits before percent") << QString(39, '9') + "%"
+                                               << "Floating point overflow.";
+        QTest::newRow("too long to report")
+            << QString(4075, 'x') << "Format result longer than 4096 characters.";
+    }
+    void anOverflowingBracketShowsTheErrorBox() {
+        QFETCH(QString, bracket);
+        QFETCH(QString, message);
+        Enter(MainForm->Hrly, "10");
+        const QStringList gross = FieldTexts();
+        const std::size_t beeps = BeepCount();
+        MainForm->Tax->setText(bracket);
+        QTest::mouseClick(MainForm->Tax, Qt::LeftButton);
+        ErrorBox box;
+        box.Arm();
+        QTest::keyClick(MainForm->Tax, Qt::Key_Tab);
+        QTRY_COMPARE(box.seen, 1);
+        QTRY_COMPARE(QApplication::activeWindow(), MainForm);
+        QCOMPARE(box.text, message);
+        QCOMPARE(StatusLine(), QString(" "));
+        QCOMPARE(FieldTexts(), gross);
+        QCOMPARE(MainForm->Flag->text(), QString("Gross Income"));
+        QCOMPARE(BeepCount(), beeps);
+    }
+
+    void theLongestReportableBracketIsReported() {
+        Enter(MainForm->Hrly, "10");
+        const QString bracket(4074, 'x');
+        MainForm->Tax->setText(bracket);
+        QTest::mouseClick(MainForm->Tax, Qt::LeftButton);
+        QTest::keyClick(MainForm->Tax, Qt::Key_Tab);
+        QCOMPARE(StatusLine(), bracket + " is not a valid entry.");
+    }
+
+    void aLargeBracketIsAccepted() {
+        Enter(MainForm->Hrly, "10");
+        Enter(MainForm->Tax, "1.7e38");
+        QCOMPARE(StatusLine(), QString("Get real, it's never THAT bad!"));
+        QCOMPARE(MainForm->Flag->text(), QString("Net Income"));
+    }
+
+    void clickingTheButtonRunsTheExitHandlerFirst() {
+        QTest::keyClicks(MainForm->Hrly, "10");
+        QTest::mouseClick(MainForm->BitBtn2, Qt::LeftButton);
+        QCOMPARE(MainForm->Hrly->text(), QString("$10.00"));
+        QTRY_VERIFY(AboutBox->isVisible());
+        AboutBox->hide();
+    }
+
+    void focusLeavingTheWindowRunsNoExitHandler() {
+        QTest::keyClicks(MainForm->Hrly, "10");
+        QWidget other;
+        other.setWindowTitle("Another program");
+        other.resize(100, 100);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QCOMPARE(QApplication::focusWidget(), MainForm->Hrly);
+        QCOMPARE(MainForm->Hrly->text(), QString("10"));
+        QCOMPARE(StatusLine(), QString("Welcome to Paytrove"));
+    }
+
+    void theErrorBoxRunsNoExitHandlerAndGivesFocusBack() {
+        Enter(MainForm->Hrly, "10");
+        QCOMPARE(MainForm->Dly->text(), QString("$80.00"));
+        QTest::keyClicks(MainForm->Dly, "2e38");
+        ErrorBox box;
+        box.Arm();
+        QTest::keyClick(MainForm->Dly, Qt::Key_Tab);
+        QTRY_COMPARE(box.seen, 1);
+        QTRY_COMPARE(QApplication::activeWindow(), MainForm);
+        QTRY_COMPARE(QApplication::focusWidget(), MainForm->Wkly);
+        QCOMPARE(StatusLine(), QString(" "));
+    }
+
+    void hintsNameWhatEachControlDoes() {
+        QCOMPARE(ToolTipOver(MainForm->Hrly), periodHint);
+        QCOMPARE(ToolTipOver(MainForm->Yrly), periodHint);
+        QCOMPARE(ToolTipOver(MainForm->Tax), taxHint);
+        QCOMPARE(ToolTipOver(MainForm->BitBtn2), QString("Who did this, and how you can use this"));
+        const QString rights = MainForm->toolTip();
+        QVERIFY(!rights.isEmpty());
+        QVERIFY(!rights.contains('\n'));
+        QCOMPARE(ToolTipOver(MainForm->Label1), rights);
+        QCOMPARE(ToolTipOver(MainForm->Flag), rights);
+        QCOMPARE(ToolTipOver(MainForm->StatusBar), rights);
+        QCOMPARE(ToolTipOver(MainForm->centralWidget(), {230, 80}), rights);
+    }
+
+    void accessibilityReadsNamesAndTexts() {
+        Enter(MainForm->Hrly, "10");
+        struct Expected {
+            QWidget* control;
+            const char* name;
+        };
+        const Expected named[] = {
+            {MainForm->Hrly, "Hourly"},   {MainForm->Dly, "Daily"},
+            {MainForm->Wkly, "Weekly"},   {MainForm->Mnthly, "Monthly"},
+            {MainForm->Yrly, "Yearly"},   {MainForm->Tax, "Tax bracket"},
+            {MainForm->BitBtn2, "About"},
+        };
+        for (const Expected& expected : named) {
+            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(expected.control);
+            QVERIFY(control != nullptr);
+            QCOMPARE(control->text(QAccessible::Name), QString(expected.name));
+            QCOMPARE(control->text(QAccessible::Description), expected.control->toolTip());
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(MainForm->Dly)->text(QAccessible::Value),
+                 QString("$80.00"));
+        QAccessibleInterface* flag = QAccessible::queryAccessibleInterface(MainForm->Flag);
+        QCOMPARE(flag->text(QAccessible::Name), QString("Gross Income"));
+        QCOMPARE(flag->text(QAccessible::Description), QString("Gross or net"));
+        auto* line = MainForm->findChild<QLabel*>("StatusLine");
+        QCOMPARE(line->parentWidget(), MainForm->StatusBar);
+        QCOMPARE(line->textFormat(), Qt::PlainText);
+        QCOMPARE(MainForm->Flag->textFormat(), Qt::PlainText);
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
+                 QString(" "));
+    }
+
+    void closingTheCalculatorEndsTheProgram() {
+        QTest::mouseClick(MainForm->BitBtn2, Qt::LeftButton);
+        QTRY_VERIFY(AboutBox->isVisible());
+        QTimer::singleShot(0, MainForm, [] { MainForm->close(); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+};
+
+REGISTER_UI_TEST(MainFormTest);
+
+#include "MainFormTest.moc"

@@ -22,6 +22,7 @@ void RestartForms() {
     ProcessCurrencySettings() = CurrencySettings{"$", 0, 0, ",", ".", 2};
     CreateForms();
     MainForm->show();
-    QApplication::setActiveWindow(MainForm);
+    QVERIFY(QTest::qWaitForWindowExposed(MainForm));
+    MainForm->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainForm));
 }
