@@ -1,13 +1,14 @@
 # Two commands do everything on a fresh Debian 12 machine:
 #   make run   installs what is missing, builds and starts Paytrove
 #   make test  installs what is missing, builds and runs every test
+#   make bench prints the core's speed figures
 # The build lives in build/; the core's sanitizer build in build-sanitize/.
 
 BUILD := build
 SANITIZE_BUILD := build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup build build-sanitize
+.PHONY: run test bench setup build build-sanitize
 
 setup:
 	@scripts/setup.sh
@@ -30,3 +31,6 @@ run: build
 test: build build-sanitize
 	ctest --test-dir $(BUILD) --output-on-failure
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
+
+bench: build
+	$(BUILD)/bench/calc_benchmarks
