@@ -1,16 +1,215 @@
 #include "Unit2.h"
 
+#include "Unit1.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
 TAboutBox* AboutBox = nullptr;
 
+namespace {
+
+const QString memoHint = "Do I have to pay for this? Can I copy this?";
+
+const QString rightsNotice = "Copyright \u00a9 2026 the Paytrove developers. All rights reserved.";
+
+const QString distributionNotice =
+    "Paytrove is free: nobody has to pay for it, at home or at work. "
+    "You may copy it and give it to anyone you like, as long as you pass it on whole and "
+    "unchanged and ask nothing for it. "
+    "It comes as it is, without any warranty: check the figures that matter to you before "
+    "you rely on them.";
+
+// Used while the picture comes without its caption.
+const QString fallbackPictureCaption = "The Paytrove picture";
+
+QString PictureCaption() {
+    QFile file(":/AboutImg.txt");
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        const QString caption = QString::fromUtf8(file.readLine()).trimmed();
+        if (!caption.isEmpty()) {
+            return caption;
+        }
+    }
+    return fallbackPictureCaption;
+}
+
+// A panel with a lowered outer and a raised inner bevel, one pixel each, which no frame
+// style of the toolkit draws exactly. The window's colour shows through everywhere else.
+class BevelledPanel : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QColor shadow = palette().color(QPalette::Dark);
+        const QColor highlight = palette().color(QPalette::Light);
+        DrawBevel(painter, rect(), shadow, highlight);
+        DrawBevel(painter, rect().adjusted(1, 1, -1, -1), highlight, shadow);
+    }
+
+private:
+    // The bottom-right colour owns both corners where the two colours meet.
+    static void DrawBevel(QPainter& painter, const QRect& r, const QColor& topLeft,
+                          const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+    }
+};
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeft) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->move(topLeft);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+QPoint ScreenCentredOrigin(const QRect& screen, const QSize& outer) {
+    const int left = std::max(0, (screen.width() - outer.width()) / 2);
+    const int top = std::max(0, (screen.height() - outer.height()) / 2);
+    return screen.topLeft() + QPoint(left, top);
+}
+
 TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
+    // The pictures are compiled into a static library, whose resources nothing else pulls
+    // into the program.
+    Q_INIT_RESOURCE(images);
     setObjectName("AboutBox");
     setWindowTitle("About Paytrove");
+    setFixedSize(395, 393);
+    // Hiding this window must never end the program; only the calculator window does.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    Panel1 = new BevelledPanel(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(8, 8, 377, 337);
+
+    ProductName = NewLabel(Panel1, "ProductName", "Paytrove v1.0", {63, 16});
+    QFont productFont("Liberation Sans");
+    productFont.setPixelSize(21);
+    productFont.setBold(true);
+    productFont.setItalic(true);
+    ProductName->setFont(productFont);
+    QPalette productPalette = ProductName->palette();
+    productPalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    ProductName->setPalette(productPalette);
+    ProductName->adjustSize();
+
+    n1 = NewLabel(Panel1, "n1", rightsNotice, {63, 40});
+
+    OKButton = new QPushButton("OK", this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setAccessibleName("OK");
+    OKButton->setGeometry(7, 356, 75, 25);
+    // Marked as the default button for its look; Enter itself is handled by eventFilter,
+    // which leaves out Enter with Shift, Ctrl or Alt.
+    OKButton->setDefault(true);
+    OKButton->installEventFilter(this);
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+
+    // The picture is drawn at its own size from the top-left corner; the image's bounds
+    // cut off its bottom rows and leave a strip of panel on its right.
+    AboutImg = new QLabel(Panel1);
+    AboutImg->setObjectName("AboutImg");
+    AboutImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AboutImg->setPixmap(QPixmap(":/AboutImg.bmp"));
+    AboutImg->setGeometry(24, 72, 329, 257);
+    const QString caption = PictureCaption();
+    AboutImg->setToolTip(caption);
+    AboutImg->setAccessibleName("Picture");
+    AboutImg->setAccessibleDescription(caption);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setAccessibleName("Distribution notice");
+    Memo1->setToolTip(memoHint);
+    Memo1->setAccessibleDescription(memoHint);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setTabChangesFocus(true);
+    Memo1->document()->setDocumentMargin(2);
+    Memo1->setPlainText(distributionNotice);
+    Memo1->setReadOnly(true);
+    // A caret and keyboard selection, as in any read-only text box, but no editing.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setGeometry(104, 352, 281, 32);
+    Memo1->installEventFilter(this);
+
+    setTabOrder(OKButton, Memo1);
+    OKButton->setFocus();
 }
 
 void TAboutBox::ShowInFront() {
+    if (!placedOnScreen) {
+        move(ScreenCentredOrigin(QGuiApplication::primaryScreen()->geometry(), OuterSize()));
+        placedOnScreen = true;
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
 }
 
-void TAboutBox::OKButtonClick() { hide(); }
+void TAboutBox::OKButtonClick() {
+    const bool wasActive = isActiveWindow();
+    hide();
+    // Some window systems leave no window active when the active one goes away; give the
+    // activation back to the calculator, which then restores its own focus.
+    if (wasActive && MainForm != nullptr && MainForm->isVisible()) {
+        MainForm->activateWindow();
+    }
+}
+
+void TAboutBox::closeEvent(QCloseEvent* event) {
+    // Closing only hides the window, so it comes back as it was left.
+    event->ignore();
+    OKButtonClick();
+}
+
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == OKButton || watched == Memo1)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const Qt::KeyboardModifiers chord =
+                Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+            if ((key->modifiers() & chord) == Qt::NoModifier) {
+                OKButton->click();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QSize TAboutBox::OuterSize() const {
+    QSize frame = frameGeometry().size() - size();
+    // Before its first showing this window has no frame yet; the calculator window's frame
+    // comes from the same window manager and is the best guess for it.
+    if (frame.isNull() && MainForm != nullptr && MainForm->isVisible()) {
+        frame = MainForm->frameGeometry().size() - MainForm->size();
+    }
+    return size() + frame;
+}
