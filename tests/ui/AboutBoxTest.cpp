@@ -1,1 +1,522 @@
 #include "UiTestSupport.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+namespace {
+
+const QString memoHint = "Do I have to pay for this? Can I copy this?";
+
+// Runs a step that may fail a check and stops the test there if it did.
+#define STEP(call)                                                                                 \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+// Clicks the calculator's About button through the calculator's own window, as the
+// window system would deliver the click.
+void ClickAboutButton() {
+    auto* button = MainForm->findChild<QPushButton*>("BitBtn2");
+    QVERIFY(button != nullptr);
+    QTest::mouseClick(MainForm->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button->mapTo(MainForm, button->rect().center()));
+}
+
+void ShowAboutBox() {
+    STEP(ClickAboutButton());
+    QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+}
+
+// Types a key into the about window, to whichever of its controls has the focus.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(AboutBox->windowHandle(), key, modifiers);
+}
+
+void FocusMemo() {
+    QCOMPARE(QApplication::focusWidget(), AboutBox->OKButton);
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), AboutBox->Memo1);
+}
+
+QString PictureCaptionResource() {
+    QFile file(":/AboutImg.txt");
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readLine()).trimmed();
+}
+
+} // namespace
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { RestartForms(); }
+
+    void firstShowIsCentredWithFocusOnOK() {
+        QVERIFY(AboutBox != nullptr);
+        QVERIFY(!AboutBox->isVisible());
+
+        STEP(ShowAboutBox());
+        QCOMPARE(QApplication::focusWidget(), AboutBox->OKButton);
+        QVERIFY(!AboutBox->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QSize outer = AboutBox->frameGeometry().size();
+        const QPoint centred((screen.width() - outer.width()) / 2,
+                             (screen.height() - outer.height()) / 2);
+        QTRY_COMPARE(AboutBox->frameGeometry().topLeft(), centred);
+    }
+
+    void centringRoundsDownAndStaysOnScreen_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("odd spare pixels")
+            << QRect(0, 0, 800, 600) << QSize(399, 397) << QPoint(200, 101);
+        QTest::newRow("even spare pixels")
+            << QRect(0, 0, 1280, 1024) << QSize(400, 424) << QPoint(440, 300);
+        QTest::newRow("exact fit") << QRect(0, 0, 395, 393) << QSize(395, 393) << QPoint(0, 0);
+        QTest::newRow("screen too narrow")
+            << QRect(0, 0, 300, 1024) << QSize(403, 417) << QPoint(0, 303);
+        QTest::newRow("screen too small")
+            << QRect(0, 0, 320, 200) << QSize(403, 417) << QPoint(0, 0);
+        QTest::newRow("screen away from origin")
+            << QRect(1280, 0, 1024, 768) << QSize(403, 417) << QPoint(1280 + 310, 175);
+    }
+
+    void centringRoundsDownAndStaysOnScreen() {
+        QFETCH(QRect, screen);
+        QFETCH(QSize, outer);
+        QFETCH(QPoint, origin);
+        QCOMPARE(ScreenCentredOrigin(screen, outer), origin);
+    }
+
+    // A second click on About, with the calculator in front, brings the same window back
+    // to the front where it was; the calculator takes input all the while.
+    void aboutAgainRaisesTheOneWindow() {
+        STEP(ShowAboutBox());
+        const QPointer<TAboutBox> first = AboutBox;
+        const QPoint place = AboutBox->pos();
+
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QVERIFY(AboutBox->isVisible());
+
+        STEP(ShowAboutBox());
+        QCOMPARE(AboutBox, first.data());
+        QCOMPARE(AboutBox->pos(), place);
+        int aboutWindows = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            aboutWindows += qobject_cast<TAboutBox*>(window) != nullptr ? 1 : 0;
+        }
+        QCOMPARE(aboutWindows, 1);
+    }
+
+    void hidingReturnsToTheCalculator_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("OK clicked") << "click";
+        QTest::newRow("Enter on OK") << "enter on OK";
+        QTest::newRow("Enter in memo") << "enter in memo";
+        QTest::newRow("keypad Enter in memo") << "keypad enter in memo";
+        QTest::newRow("window closed") << "close";
+    }
+
+    void hidingReturnsToTheCalculator() {
+        QFETCH(QString, how);
+        STEP(ShowAboutBox());
+        QWidget* const calculatorFocus = MainForm->focusWidget();
+        QVERIFY(calculatorFocus != nullptr);
+        const QPointer<TAboutBox> aboutBox = AboutBox;
+        const QString notice = AboutBox->Memo1->toPlainText();
+
+        if (how == "click") {
+            QTest::mouseClick(AboutBox->OKButton, Qt::LeftButton);
+        } else if (how == "enter on OK") {
+            Press(Qt::Key_Return);
+        } else if (how == "enter in memo") {
+            STEP(FocusMemo());
+            Press(Qt::Key_Return);
+        } else if (how == "keypad enter in memo") {
+            STEP(FocusMemo());
+            Press(Qt::Key_Enter, Qt::KeypadModifier);
+        } else {
+            AboutBox->windowHandle()->close();
+        }
+
+        QVERIFY(!aboutBox.isNull());
+        QVERIFY(!AboutBox->isVisible());
+        QCOMPARE(AboutBox->Memo1->toPlainText(), notice);
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QCOMPARE(QApplication::focusWidget(), calculatorFocus);
+    }
+
+    void keysThatLeaveTheWindowAsItIs_data() {
+        QTest::addColumn<bool>("inMemo");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape on OK") << false << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Escape in memo") << true << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Shift+Enter on OK")
+            << false << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Enter on OK")
+            << false << int(Qt::Key_Return) << int(Qt::ControlModifier);
+        QTest::newRow("Alt+Enter in memo") << true << int(Qt::Key_Return) << int(Qt::AltModifier);
+        QTest::newRow("Shift+Enter in memo")
+            << true << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+        QTest::newRow("letter in memo") << true << int(Qt::Key_A) << int(Qt::NoModifier);
+        QTest::newRow("Backspace in memo") << true << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+        QTest::newRow("Delete in memo") << true << int(Qt::Key_Delete) << int(Qt::NoModifier);
+        QTest::newRow("paste in memo") << true << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("cut in memo") << true << int(Qt::Key_X) << int(Qt::ControlModifier);
+    }
+
+    void keysThatLeaveTheWindowAsItIs() {
+        QFETCH(bool, inMemo);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QApplication::clipboard()->setText("pasted");
+        STEP(ShowAboutBox());
+        if (inMemo) {
+            STEP(FocusMemo());
+            // Everything selected, so any edit that slipped through would show.
+            Press(Qt::Key_A, Qt::ControlModifier);
+        }
+        QWidget* const focus = QApplication::focusWidget();
+        const QString notice = AboutBox->Memo1->toPlainText();
+
+        Press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        QVERIFY(AboutBox->isVisible());
+        QVERIFY(AboutBox->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(AboutBox->Memo1->toPlainText(), notice);
+    }
+
+    void tabMovesBetweenOKAndMemoOnly() {
+        STEP(ShowAboutBox());
+        QCOMPARE(QApplication::focusWidget(), AboutBox->OKButton);
+        const std::pair<Qt::Key, QWidget*> steps[] = {
+            {Qt::Key_Tab, AboutBox->Memo1},     {Qt::Key_Tab, AboutBox->OKButton},
+            {Qt::Key_Backtab, AboutBox->Memo1}, {Qt::Key_Backtab, AboutBox->OKButton},
+            {Qt::Key_Tab, AboutBox->Memo1},     {Qt::Key_Backtab, AboutBox->OKButton},
+        };
+        for (const auto& [key, expected] : steps) {
+            Press(key);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+    }
+
+    // The user drags the window away and scrolls the notice, closes the window and asks
+    // for it again.
+    void showingAgainKeepsPlaceAndScrollPosition() {
+        STEP(ShowAboutBox());
+        STEP(FocusMemo());
+        Press(Qt::Key_End, Qt::ControlModifier);
+        QScrollBar* const scroll = AboutBox->Memo1->verticalScrollBar();
+        const int scrolled = scroll->value();
+        QVERIFY(scrolled > 0);
+        const QPoint dragged = AboutBox->pos() + QPoint(-131, 77);
+        AboutBox->move(dragged);
+        QTRY_COMPARE(AboutBox->pos(), dragged);
+
+        AboutBox->windowHandle()->close();
+        QVERIFY(!AboutBox->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+
+        STEP(ShowAboutBox());
+        QTRY_COMPARE(AboutBox->pos(), dragged);
+        QCOMPARE(scroll->value(), scrolled);
+    }
+
+    void closingTheCalculatorEndsTheProgram() {
+        STEP(ShowAboutBox());
+        bool aboutShownAtClose = false;
+        QTimer close;
+        close.setSingleShot(true);
+        connect(&close, &QTimer::timeout, [&] {
+            aboutShownAtClose = AboutBox->isVisible();
+            MainForm->windowHandle()->close();
+        });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        close.start(0);
+        giveUp.start(5000);
+
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(aboutShownAtClose);
+    }
+
+    void windowSettings() {
+        QCOMPARE(AboutBox->windowTitle(), "About Paytrove");
+        QCOMPARE(AboutBox->windowType(), Qt::Window);
+        QCOMPARE(AboutBox->parentWidget(), nullptr);
+        QVERIFY(!AboutBox->windowIcon().isNull());
+        QCOMPARE(AboutBox->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+
+        STEP(ShowAboutBox());
+        QCOMPARE(AboutBox->size(), QSize(395, 393));
+        AboutBox->resize(500, 420);
+        QCOMPARE(AboutBox->size(), QSize(395, 393));
+    }
+
+    void controlsAsLaidOut_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("sizedToText");
+        QTest::newRow("Panel1") << "Panel1"
+                                << "QFrame"
+                                << "AboutBox" << QRect(8, 8, 377, 337) << false;
+        QTest::newRow("ProductName") << "ProductName"
+                                     << "QLabel"
+                                     << "Panel1" << QRect(63, 16, 222, 24) << true;
+        QTest::newRow("n1") << "n1"
+                            << "QLabel"
+                            << "Panel1" << QRect(63, 40, 252, 13) << true;
+        QTest::newRow("AboutImg") << "AboutImg"
+                                  << "QLabel"
+                                  << "Panel1" << QRect(24, 72, 329, 257) << false;
+        QTest::newRow("OKButton") << "OKButton"
+                                  << "QPushButton"
+                                  << "AboutBox" << QRect(7, 356, 75, 25) << false;
+        QTest::newRow("Memo1") << "Memo1"
+                               << "QPlainTextEdit"
+                               << "AboutBox" << QRect(104, 352, 281, 32) << false;
+    }
+
+    void controlsAsLaidOut() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, parent);
+        QFETCH(QRect, place);
+        QFETCH(bool, sizedToText);
+        auto* control = AboutBox->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QVERIFY(control->inherits(kind.toLatin1()));
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->pos(), place.topLeft());
+        QCOMPARE(control->size(), sizedToText ? control->sizeHint() : place.size());
+        // Nothing reaches past the panel's bevels or the window's edge.
+        const QRect inside = control->parentWidget() == AboutBox
+                                 ? AboutBox->rect()
+                                 : control->parentWidget()->rect().adjusted(2, 2, -2, -2);
+        QVERIFY(inside.contains(control->geometry()));
+    }
+
+    void panelBevels() {
+        STEP(ShowAboutBox());
+        const QImage panel = AboutBox->Panel1->grab().toImage();
+        const QPalette palette = AboutBox->Panel1->palette();
+        const QRgb shadow = palette.color(QPalette::Dark).rgb();
+        const QRgb light = palette.color(QPalette::Light).rgb();
+        const QRgb window = AboutBox->palette().color(QPalette::Window).rgb();
+        QVERIFY(shadow != light && light != window && shadow != window);
+        const int right = panel.width() - 1;
+        const int bottom = panel.height() - 1;
+        const std::pair<QPoint, QRgb> pixels[] = {
+            {{0, 50}, shadow},     {{1, 50}, light},           {{2, 50}, window},
+            {{10, 0}, shadow},     {{10, 1}, light},           {{10, 2}, window},
+            {{right, 50}, light},  {{right - 1, 50}, shadow},  {{right - 2, 50}, window},
+            {{10, bottom}, light}, {{10, bottom - 1}, shadow}, {{10, bottom - 2}, window},
+        };
+        for (const auto& [point, colour] : pixels) {
+            QCOMPARE(QColor(panel.pixel(point)), QColor(colour));
+        }
+    }
+
+    void pictureIsAnUncompressed256ColourBitmap() {
+        QFile file(":/AboutImg.bmp");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.size() > 54);
+        const auto number = [&](int offset, int size) {
+            qint64 value = 0;
+            for (int i = size - 1; i >= 0; --i) {
+                value = value * 256 + static_cast<unsigned char>(bytes[offset + i]);
+            }
+            return value;
+        };
+        QCOMPARE(bytes.left(2), QByteArray("BM"));
+        QCOMPARE(number(18, 4), 325); // width
+        QCOMPARE(number(22, 4), 260); // height, stored bottom-up
+        QCOMPARE(number(28, 2), 8);   // bits per pixel
+        QCOMPARE(number(30, 4), 0);   // no compression
+        const QImage picture(":/AboutImg.bmp");
+        QCOMPARE(picture.format(), QImage::Format_Indexed8);
+        QCOMPARE(picture.colorCount(), 256);
+    }
+
+    void pictureAtItsOwnSizeClippedByTheImage() {
+        STEP(ShowAboutBox());
+        const QImage picture = QImage(":/AboutImg.bmp").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), QSize(325, 260));
+        const QImage shown =
+            AboutBox->AboutImg->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(329, 257));
+        const QRgb panel = AboutBox->Panel1->palette().color(QPalette::Window).rgb();
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb expected = x < picture.width() ? picture.pixel(x, y) : panel;
+                if (shown.pixel(x, y) != expected) {
+                    QFAIL(qPrintable(QString("pixel %1,%2 differs").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    void productNameAndRightsNotice() {
+        STEP(ShowAboutBox());
+        QLabel* const name = AboutBox->ProductName;
+        QCOMPARE(name->text(), "Paytrove v1.0");
+        const QFontInfo nameFont(name->font());
+        QCOMPARE(nameFont.family(), "Liberation Sans");
+        QCOMPARE(nameFont.pixelSize(), 21);
+        QVERIFY(nameFont.bold());
+        QVERIFY(nameFont.italic());
+        const QImage drawn = name->grab().toImage();
+        bool red = false;
+        for (int y = 0; y < drawn.height() && !red; ++y) {
+            for (int x = 0; x < drawn.width() && !red; ++x) {
+                red = drawn.pixel(x, y) == qRgb(255, 0, 0);
+            }
+        }
+        QVERIFY2(red, "the product name is drawn in red");
+
+        QLabel* const notice = AboutBox->n1;
+        QVERIFY(!notice->text().trimmed().isEmpty());
+        QVERIFY(!notice->text().contains('\n'));
+        QVERIFY(!notice->wordWrap());
+        QCOMPARE(notice->font(), QApplication::font());
+        QCOMPARE(QFontInfo(notice->font()).pixelSize(), 11);
+    }
+
+    void memoWrapsAndScrolls() {
+        STEP(ShowAboutBox());
+        QPlainTextEdit* const memo = AboutBox->Memo1;
+        QCOMPARE(memo->frameWidth(), 0);
+        QVERIFY(memo->isReadOnly());
+        QVERIFY(memo->verticalScrollBar()->isVisible());
+        QVERIFY(!memo->horizontalScrollBar()->isVisible());
+        QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(memo->verticalScrollBar()->value(), 0);
+        QVERIFY(memo->document()->size().width() <= memo->viewport()->width());
+    }
+
+    void hintsOnlyOnPictureAndMemo_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("hint");
+        const QString caption = PictureCaptionResource();
+        QTest::newRow("picture") << "AboutImg" << QPoint(100, 100)
+                                 << (caption.isEmpty() ? QString("?") : caption);
+        QTest::newRow("memo text") << "Memo1" << QPoint(60, 10) << memoHint;
+        QTest::newRow("memo scroll bar") << "Memo1" << QPoint(275, 16) << memoHint;
+        QTest::newRow("product name") << "ProductName" << QPoint(20, 10) << QString();
+        QTest::newRow("rights notice") << "n1" << QPoint(20, 6) << QString();
+        QTest::newRow("bare panel") << "Panel1" << QPoint(12, 12) << QString();
+        QTest::newRow("OK button") << "OKButton" << QPoint(30, 12) << QString();
+        QTest::newRow("bare window") << "AboutBox" << QPoint(93, 368) << QString();
+    }
+
+    void hintsOnlyOnPictureAndMemo() {
+        QFETCH(QString, name);
+        QFETCH(QPoint, point);
+        QFETCH(QString, hint);
+        STEP(ShowAboutBox());
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QWidget* const control =
+            name == "AboutBox" ? AboutBox : AboutBox->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+
+        QTest::mouseMove(AboutBox->windowHandle(), control->mapTo(AboutBox, point));
+
+        if (hint.isEmpty()) {
+            QTest::qWait(1500);
+            QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
+        } else if (hint == "?") {
+            // The picture's caption has not been supplied: any one-line caption will do.
+            QTRY_VERIFY(QToolTip::isVisible());
+            QVERIFY(!QToolTip::text().trimmed().isEmpty());
+            QVERIFY(!QToolTip::text().contains('\n'));
+        } else {
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), hint);
+        }
+        QToolTip::hideText();
+    }
+
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QString>("description");
+        const QString caption = PictureCaptionResource();
+        QTest::newRow("OKButton") << "OKButton" << int(QAccessible::Button) << "OK" << QString();
+        QTest::newRow("Memo1") << "Memo1" << int(QAccessible::EditableText) << "Distribution notice"
+                               << memoHint;
+        QTest::newRow("AboutImg") << "AboutImg" << int(QAccessible::Graphic) << "Picture"
+                                  << caption;
+        QTest::newRow("ProductName")
+            << "ProductName" << int(QAccessible::StaticText) << "Paytrove v1.0" << QString();
+        QTest::newRow("n1") << "n1" << int(QAccessible::StaticText) << QString() << QString();
+    }
+
+    void accessibleNames() {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, accessibleName);
+        QFETCH(QString, description);
+        STEP(ShowAboutBox());
+        auto* const control = AboutBox->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(int(accessible->role()), role);
+        if (accessibleName.isEmpty()) {
+            // Read by its own text.
+            const auto* label = qobject_cast<QLabel*>(control);
+            QVERIFY(!label->text().isEmpty());
+            QCOMPARE(accessible->text(QAccessible::Name), label->text());
+        } else {
+            QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+        }
+        if (name == "AboutImg") {
+            QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+            QCOMPARE(accessible->text(QAccessible::Description), control->toolTip());
+        }
+        if (!description.isEmpty()) {
+            QCOMPARE(accessible->text(QAccessible::Description), description);
+        }
+        if (name == "Memo1") {
+            QVERIFY(accessible->state().readOnly);
+        }
+    }
+};
+
+REGISTER_UI_TEST(AboutBoxTest);
+
+#include "AboutBoxTest.moc"
