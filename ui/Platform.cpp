@@ -93,17 +93,38 @@ bool ExitEvents::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-QIcon GlyphIcon(const QString& resource) {
+namespace {
+
+// Adds the normal and disabled halves of one glyph bitmap to icon, for screens of the given
+// device pixel ratio. Returns false when there is no such bitmap.
+bool AddGlyphs(QIcon& icon, const QString& resource, qreal ratio) {
     const QPixmap bitmap(resource);
     if (bitmap.isNull()) {
-        return {};
+        return false;
     }
     const QColor transparent = bitmap.toImage().pixelColor(0, bitmap.height() - 1);
     QPixmap glyphs = bitmap;
     glyphs.setMask(bitmap.createMaskFromColor(transparent, Qt::MaskInColor));
     const int side = glyphs.height();
+    QPixmap normal = glyphs.copy(0, 0, side, side);
+    QPixmap disabled = glyphs.copy(side, 0, side, side);
+    normal.setDevicePixelRatio(ratio);
+    disabled.setDevicePixelRatio(ratio);
+    icon.addPixmap(normal, QIcon::Normal);
+    icon.addPixmap(disabled, QIcon::Disabled);
+    return true;
+}
+
+} // namespace
+
+QIcon GlyphIcon(const QString& resource) {
     QIcon icon;
-    icon.addPixmap(glyphs.copy(0, 0, side, side), QIcon::Normal);
-    icon.addPixmap(glyphs.copy(side, 0, side, side), QIcon::Disabled);
+    if (!AddGlyphs(icon, resource, 1)) {
+        return {};
+    }
+    const qsizetype dot = resource.lastIndexOf('.');
+    const QString doubleResource =
+        dot < 0 ? resource + "@2x" : resource.left(dot) + "@2x" + resource.mid(dot);
+    AddGlyphs(icon, doubleResource, 2);
     return icon;
 }

@@ -5,6 +5,7 @@
 //   paytrove.svg         the scalable application icon, a green dollar sign (the one design)
 //   MAINICON.ico         that icon at 32 x 32 in 16 colours with a transparency mask
 //   AboutGlyph.bmp       the About button's glyph: 32 x 16, 16 colours, normal and disabled
+//   AboutGlyph@2x.bmp    the same glyph at double resolution, 64 x 32, for high-DPI screens
 //   AboutImg.bmp         the about window's picture: 325 x 260, 256 colours
 //   AboutImg.txt         the picture's one-line caption
 //   icons/hicolor/...    the icon as PNGs for desktop themes, plus a copy of the SVG
@@ -32,6 +33,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <random>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -526,8 +528,48 @@ enum GlyphColour : std::uint8_t {
     Unused3,
 };
 
-void writeAboutGlyph(const QString& path) {
-    Indexed glyph{32, 16, std::vector<std::uint8_t>(32 * 16), {}};
+// The glyph as letters: the question mark laid over the disc's shading.
+std::vector<std::string> glyphLetters() {
+    std::vector<std::string> rows;
+    for (std::size_t y = 0; y < 16; ++y) {
+        std::string row(glyphDisc[y]);
+        for (std::size_t x = 0; x < 16; ++x)
+            if (glyphMark[y][x] != ' ')
+                row[x] = glyphMark[y][x];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Doubles pixel art with the Scale2x rule: each pixel becomes four, and a corner takes the
+// colour of its two neighbours when they agree, so diagonal edges come out smooth rather than
+// as twice-as-big steps. Only colours of the original appear, none is blended.
+std::vector<std::string> scale2x(const std::vector<std::string>& rows) {
+    const int height = int(rows.size());
+    const int width = int(rows[0].size());
+    auto at = [&](int x, int y) {
+        return rows[std::size_t(std::clamp(y, 0, height - 1))]
+                   [std::size_t(std::clamp(x, 0, width - 1))];
+    };
+    std::vector<std::string> out(std::size_t(2 * height), std::string(std::size_t(2 * width), ' '));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const char e = at(x, y), b = at(x, y - 1), d = at(x - 1, y), f = at(x + 1, y),
+                       h = at(x, y + 1);
+            const std::size_t top = std::size_t(2 * y), left = std::size_t(2 * x);
+            out[top][left] = d == b && b != f && d != h ? d : e;
+            out[top][left + 1] = b == f && b != d && f != h ? f : e;
+            out[top + 1][left] = d == h && d != b && h != f ? d : e;
+            out[top + 1][left + 1] = h == f && h != d && f != b ? f : e;
+        }
+    return out;
+}
+
+// Writes the glyph drawn by `letters` (square): the normal image on the left, the disabled
+// one on the right, in one 16-colour palette whose first colour, olive, is the background.
+void writeAboutGlyph(const QString& path, const std::vector<std::string>& letters) {
+    const int side = int(letters.size());
+    Indexed glyph{2 * side, side, std::vector<std::uint8_t>(std::size_t(2 * side * side)), {}};
     glyph.palette = {
         qRgb(128, 128, 0),   qRgb(168, 104, 0),   qRgb(255, 255, 255), qRgb(255, 250, 180),
         qRgb(255, 224, 24),  qRgb(240, 178, 0),   qRgb(212, 140, 0),   qRgb(222, 0, 0),
@@ -576,12 +618,11 @@ void writeAboutGlyph(const QString& path) {
             return Olive;
         }
     };
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const char mark = glyphMark[std::size_t(y)][std::size_t(x)];
-            const char c = mark != ' ' ? mark : glyphDisc[std::size_t(y)][std::size_t(x)];
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const char c = letters[std::size_t(y)][std::size_t(x)];
             glyph.at(x, y) = normal(c);
-            glyph.at(16 + x, y) = disabled(c);
+            glyph.at(side + x, y) = disabled(c);
         }
     writeBmp(path, glyph, 4);
 }
@@ -1054,7 +1095,8 @@ int main(int argc, char** argv) {
     if (!QDir(dir).exists())
         fail(QStringLiteral("no directory %1").arg(dir));
     writeIcons(dir);
-    writeAboutGlyph(dir + "/AboutGlyph.bmp");
+    writeAboutGlyph(dir + "/AboutGlyph.bmp", glyphLetters());
+    writeAboutGlyph(dir + "/AboutGlyph@2x.bmp", scale2x(glyphLetters()));
     writeAboutPicture(dir);
     return 0;
 }
