@@ -22,7 +22,7 @@ namespace {
 
 const QString memoHint = "Do I have to pay for this? Can I copy this?";
 
-const QString rightsNotice = "Copyright \u00a9 2026 the Paytrove developers. All rights reserved.";
+const QString rightsNotice = "Copyright \u00a9 2026 the Paytrove developers";
 
 const QString distributionNotice =
     "Paytrove is free: nobody has to pay for it, at home or at work. "
