@@ -30,6 +30,9 @@ void ReadCurrencySettingsAtStartUp() {
 }
 
 void SetUpApplication() {
+    // The icons and pictures are compiled into a static library; nothing else would pull
+    // their registration into the program.
+    Q_INIT_RESOURCE(images);
     QApplication::setApplicationName("Paytrove");
     QApplication::setApplicationDisplayName("Paytrove");
     QApplication::setApplicationVersion("1.0");

@@ -92,9 +92,6 @@ QPoint ScreenCentredOrigin(const QRect& screen, const QSize& outer) {
 }
 
 TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
-    // The pictures are compiled into a static library, whose resources nothing else pulls
-    // into the program.
-    Q_INIT_RESOURCE(images);
     setObjectName("AboutBox");
     setWindowTitle("About Paytrove");
     setFixedSize(395, 393);
