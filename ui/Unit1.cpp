@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Application.h"
 #include "CurrencyText.h"
 #include "EntrySyntax.h"
 #include "NetIncome.h"
@@ -22,7 +23,6 @@ CalculatorState state;
 // Period fields cut what they hand on to the calculation at this many characters.
 constexpr qsizetype entryLimit = 255;
 
-const QString rightsNotice = "Paytrove 1.0, copyright 2026 the Paytrove developers";
 const QString periodHint = "Enter a value then hit <tab> to recalculate";
 const QString taxHint = "Press <tab> to calculate net income, clear to reinstate gross income";
 const QString aboutHint = "Who did this, and how you can use this";

@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "Application.h"
 #include "Unit1.h"
 
 #include <QCloseEvent>
@@ -21,8 +22,6 @@ TAboutBox* AboutBox = nullptr;
 namespace {
 
 const QString memoHint = "Do I have to pay for this? Can I copy this?";
-
-const QString rightsNotice = "Copyright \u00a9 2026 the Paytrove developers";
 
 const QString distributionNotice =
     "Paytrove is free: nobody has to pay for it, at home or at work. "
