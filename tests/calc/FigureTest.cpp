@@ -34,14 +34,14 @@ constexpr std::uint64_t leadingBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t halfFigureUnit = std::uint64_t{1} << 23;
 constexpr std::uint64_t allOnes = ~std::uint64_t{0};
 
-struct ExactCase {
+struct FigureCase {
     const char* name;
     Extended value;
     Figure figure;
 };
 
 TEST(FigureTest, StoresAndReadsBackExactValues) {
-    const ExactCase cases[] = {
+    const FigureCase cases[] = {
         {"one", 1, Bytes(0x81, 0, 0, 0, 0, 0)},
         {"five", 5, Bytes(0x83, 0, 0, 0, 0, 0x20)},
         {"minus five", -5, Bytes(0x83, 0, 0, 0, 0, 0xA0)},
@@ -55,7 +55,7 @@ TEST(FigureTest, StoresAndReadsBackExactValues) {
         {"lowest fraction bit", 1 + std::ldexp(1.0L, -39), Bytes(0x81, 0x01, 0, 0, 0, 0)},
         {"123456789012.375", 123456789012.375L, Bytes(0xA5, 0xA3, 0xD0, 0xC8, 0xF4, 0x65)},
     };
-    for (const ExactCase& c : cases) {
+    for (const FigureCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ToFigure(c.value), c.figure);
         EXPECT_EQ(FromFigure(c.figure), c.value);
@@ -70,14 +70,8 @@ TEST(FigureTest, KeepsFortySignificantBits) {
     EXPECT_EQ(FromFigure(ToFigure(123456789012.34L)), 123456789012.375L);
 }
 
-struct RoundingCase {
-    const char* name;
-    Extended value;
-    Figure figure;
-};
-
 TEST(FigureTest, RoundsToNearestWithTiesAwayFromZero) {
-    const RoundingCase cases[] = {
+    const FigureCase cases[] = {
         {"tie goes up", Value(leadingBit | halfFigureUnit, 0), Bytes(0x81, 0x01, 0, 0, 0, 0)},
         {"negative tie goes down", -Value(leadingBit | halfFigureUnit, 0),
          Bytes(0x81, 0x01, 0, 0, 0, 0x80)},
@@ -102,7 +96,7 @@ TEST(FigureTest, RoundsToNearestWithTiesAwayFromZero) {
         {"just below the tie above the largest", Value((allOnes << 24) | (halfFigureUnit - 1), 126),
          Bytes(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F)},
     };
-    for (const RoundingCase& c : cases) {
+    for (const FigureCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ToFigure(c.value), c.figure);
     }
