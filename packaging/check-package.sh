@@ -26,7 +26,9 @@ validate() {
   shift
   local report status=0
   report=$("$@" 2>&1) || status=$?
-  [ -n "$report" ] && echo "$report" | sed "s/^/  $name: /"
+  if [ -n "$report" ]; then
+    sed "s/^/  $name: /" <<<"$report"
+  fi
   if [ "$status" -ne 0 ] || grep -qiE '(^|: )(error|E):' <<<"$report"; then
     fail "$name reports errors (exit $status)"
   fi
@@ -35,9 +37,9 @@ validate() {
 # The files every installation holds, relative to the prefix.
 expected_files=(
   bin/paytrove
-  share/applications/$app_id.desktop
-  share/metainfo/$app_id.metainfo.xml
-  share/icons/hicolor/scalable/apps/$app_id.svg
+  "share/applications/$app_id.desktop"
+  "share/metainfo/$app_id.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$app_id.svg"
   share/man/man1/paytrove.1.gz
   share/doc/paytrove/copyright
   share/doc/paytrove/changelog.gz
@@ -80,7 +82,10 @@ echo "== building the Debian package"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log"; fail "cpack failed"; exit 1; }
 debs=("$scratch"/package/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { fail "cpack made no single .deb"; exit 1; }
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  fail "cpack made no single .deb"
+  exit 1
+fi
 deb=${debs[0]}
 echo "  $(basename "$deb")"
 
@@ -101,7 +106,9 @@ done
 echo "== lintian"
 lintian_status=0
 lintian_report=$(lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1) || lintian_status=$?
-[ -n "$lintian_report" ] && echo "$lintian_report" | sed 's/^/  /'
+if [ -n "$lintian_report" ]; then
+  sed 's/^/  /' <<<"$lintian_report"
+fi
 if [ "$lintian_status" -ne 0 ] || grep -q '^E: ' <<<"$lintian_report"; then
   fail "lintian finds errors (exit $lintian_status)"
 fi
