@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-svg-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 qt6-svg-dev
   libgl-dev
   xvfb xauth x11-utils imagemagick
   fonts-liberation2
