@@ -452,6 +452,22 @@ private slots:
         QCOMPARE(BeepCount(), beeps + 1);
     }
 
+    void anEntryWithAnOverflowingBracketLeavesGrossLabelled() {
+        Enter(MainForm->Hrly, "10");
+        Enter(MainForm->Tax, "15");
+        QCOMPARE(MainForm->Flag->text(), QString("Net Income"));
+        MainForm->Tax->setText("1e39");
+        ErrorBox box;
+        box.Arm();
+        Enter(MainForm->Dly, "100");
+        QTRY_COMPARE(box.seen, 1);
+        QCOMPARE(box.text, QString("Floating point overflow."));
+        QCOMPARE(FieldTexts(),
+                 (QStringList{"$12.50", "$100.00", "$500.00", "$2,400.00", "$26,000.00"}));
+        QCOMPARE(MainForm->Flag->text(), QString("Gross Income"));
+        QCOMPARE(StatusLine(), QString(" "));
+    }
+
     void anOverflowingBracketShowsTheErrorBox_data() {
         QTest::addColumn<QString>("bracket");
         QTest::addColumn<QString>("message");
