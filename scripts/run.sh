@@ -10,33 +10,11 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 echo "No display found: starting Paytrove on a virtual X display (Xvfb)."
-
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-
-display=99
-while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
-export DISPLAY=":${display}"
-
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-}
-trap cleanup EXIT
+source "$(dirname "$0")/virtual-display.sh"
+start_virtual_display "$program"
 trap 'exit 0' INT TERM
 
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-"$program" &
-app_pid=$!
-
-for _ in $(seq 100); do
-  xwininfo -name Paytrove >/dev/null 2>&1 && break
-  sleep 0.1
-done
+wait_for_window Paytrove
 sleep 0.5
 
 screenshot="$(pwd)/screenshots/paytrove.png"

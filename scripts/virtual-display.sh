@@ -1,0 +1,34 @@
+# Sourced by the scripts that show Paytrove on a virtual X display of their own.
+#   start_virtual_display PROGRAM  starts Xvfb on a free display, then PROGRAM on it;
+#                                  everything ends when the calling script exits
+#   wait_for_window NAME           waits up to 10 s until a window of that name is viewable
+
+start_virtual_display() {
+  export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+  local display=99
+  while [ -e "/tmp/.X${display}-lock" ]; do display=$((display + 1)); done
+  export DISPLAY=":${display}"
+
+  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  app_pid=
+  trap stop_virtual_display EXIT
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+  "$1" &
+  app_pid=$!
+}
+
+stop_virtual_display() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+  kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null || true
+}
+
+wait_for_window() {
+  for _ in $(seq 100); do
+    xwininfo -name "$1" 2>/dev/null | grep -q IsViewable && return 0
+    sleep 0.1
+  done
+  return 1
+}
