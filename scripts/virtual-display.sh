@@ -20,8 +20,8 @@ start_virtual_display() {
 }
 
 stop_virtual_display() {
-  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null
+  if [ -n "${app_pid:-}" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
 }
 
