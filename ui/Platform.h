@@ -5,7 +5,6 @@
 // with a length limit.
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <cstddef>
