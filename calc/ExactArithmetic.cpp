@@ -223,6 +223,23 @@ constexpr std::int64_t largestUsefulDecimalExponent = 10000;
 constexpr std::uint64_t pow10_17 = 100'000'000'000'000'000;
 constexpr std::uint64_t pow10_18 = 1'000'000'000'000'000'000;
 
+// significand x 5^exponent as the ratio numerator / denominator: the power of five goes
+// above the line when exponent is positive and below it otherwise.
+struct Ratio {
+    BigUnsigned numerator;
+    BigUnsigned denominator;
+};
+
+Ratio TimesPowerOfFive(std::uint64_t significand, std::int64_t exponent) {
+    Ratio ratio{BigUnsigned(significand), BigUnsigned(1)};
+    if (exponent > 0) {
+        ratio.numerator.MultiplyByPowerOfFive(static_cast<std::uint64_t>(exponent));
+    } else {
+        ratio.denominator.MultiplyByPowerOfFive(static_cast<std::uint64_t>(-exponent));
+    }
+    return ratio;
+}
+
 } // namespace
 
 Extended ScaleByPowerOfTen(Extended value, std::int64_t exponent) {
@@ -240,15 +257,9 @@ Extended ScaleByPowerOfTen(Extended value, std::int64_t exponent) {
     const std::int64_t lowBit =
         std::max<std::int64_t>(bits.biasedExponent, 1) - extendedBias - (significandBits - 1);
     // 10^exponent = 5^exponent x 2^exponent; the power of two goes into the exponent.
-    BigUnsigned numerator(bits.significand);
-    BigUnsigned denominator(1);
-    if (exponent > 0) {
-        numerator.MultiplyByPowerOfFive(static_cast<std::uint64_t>(exponent));
-    } else {
-        denominator.MultiplyByPowerOfFive(static_cast<std::uint64_t>(-exponent));
-    }
-    return RoundQuotient(std::move(numerator), std::move(denominator), lowBit + exponent,
-                         bits.negative);
+    Ratio ratio = TimesPowerOfFive(bits.significand, exponent);
+    return RoundQuotient(std::move(ratio.numerator), std::move(ratio.denominator),
+                         lowBit + exponent, bits.negative);
 }
 
 Extended PowerOfTen(std::int64_t exponent) {
@@ -266,13 +277,7 @@ SignificantDigits EighteenSignificantDigits(Extended value) {
     for (;;) {
         // digits = value x 10^(18 - exponent), as the ratio numerator / denominator.
         const std::int64_t scale = 18 - exponent;
-        BigUnsigned numerator(bits.significand);
-        BigUnsigned denominator(1);
-        if (scale > 0) {
-            numerator.MultiplyByPowerOfFive(static_cast<std::uint64_t>(scale));
-        } else {
-            denominator.MultiplyByPowerOfFive(static_cast<std::uint64_t>(-scale));
-        }
+        auto [numerator, denominator] = TimesPowerOfFive(bits.significand, scale);
         if (lowBit + scale > 0) {
             numerator.ShiftLeft(lowBit + scale);
         } else {
