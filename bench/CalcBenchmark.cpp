@@ -1,24 +1,115 @@
+// The core's speed, each service side by side with the C library on the same inputs:
+// reading entry texts against strtold, currency text against snprintf("%'.2Lf") under
+// en_US.UTF-8, and a whole recalculation per entry. The ratios are printed at the end.
 #include "CurrencyText.h"
 #include "EntrySyntax.h"
 #include "NetIncome.h"
 #include "PeriodConversion.h"
+#include "RatioReporter.h"
+#include "RealisticEntries.h"
 
 #include <benchmark/benchmark.h>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
+constexpr std::size_t entryCount = 10'000;
 const CurrencySettings dollars{"$", 0, 0, ",", ".", 2};
 
-void ParseShortEntry(benchmark::State& state) {
+const std::vector<std::string>& Entries() {
+    static const std::vector<std::string> entries = RealisticEntries(entryCount);
+    return entries;
+}
+
+// The amounts the calculator would write back for those entries: their stored figures.
+const std::vector<Extended>& Amounts() {
+    static const std::vector<Extended> amounts = [] {
+        std::vector<Extended> values;
+        for (const std::string& text : Entries()) {
+            values.push_back(FromFigure(ToFigure(ParseEntry(text).value)));
+        }
+        return values;
+    }();
+    return amounts;
+}
+
+// Each iteration takes the next input, so a time per iteration is a time per call.
+template <typename Input, typename Work>
+void OverInputs(benchmark::State& state, const std::vector<Input>& inputs, Work work) {
+    std::size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ParseEntry("1733.333333"));
+        work(inputs[next]);
+        next = next + 1 == inputs.size() ? 0 : next + 1;
     }
 }
-BENCHMARK(ParseShortEntry);
 
-// The longest text a period field hands on.
+void ParseEntryToFigure(benchmark::State& state) {
+    OverInputs(state, Entries(), [](const std::string& text) {
+        benchmark::DoNotOptimize(ToFigure(ParseEntry(text).value));
+    });
+}
+BENCHMARK(ParseEntryToFigure);
+
+void CLibraryStrtold(benchmark::State& state) {
+    OverInputs(state, Entries(), [](const std::string& text) {
+        char* end = nullptr;
+        benchmark::DoNotOptimize(std::strtold(text.c_str(), &end));
+        benchmark::DoNotOptimize(end);
+    });
+}
+BENCHMARK(CLibraryStrtold);
+
+void CurrencyTextOfAmount(benchmark::State& state) {
+    OverInputs(state, Amounts(),
+               [](Extended amount) { benchmark::DoNotOptimize(CurrencyText(amount, dollars)); });
+}
+BENCHMARK(CurrencyTextOfAmount);
+
+// The ' flag (group the thousands) is POSIX, not ISO C, which is what g++ warns about.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat"
+void CLibrarySnprintf(benchmark::State& state) {
+    OverInputs(state, Amounts(), [](Extended amount) {
+        char text[64];
+        benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%'.2Lf", amount));
+        benchmark::DoNotOptimize(text);
+    });
+}
+#pragma GCC diagnostic pop
+BENCHMARK(CLibrarySnprintf);
+
+// What one accepted entry costs the core: parse, five figures, five currency texts.
+void Recalculation(benchmark::State& state) {
+    std::size_t period = 0;
+    OverInputs(state, Entries(), [&period](const std::string& text) {
+        const GrossFigures gross = ConvertPeriods(period, ToFigure(ParseEntry(text).value));
+        for (const Figure& figure : gross) {
+            benchmark::DoNotOptimize(CurrencyText(FromFigure(figure), dollars));
+        }
+        period = (period + 1) % periodCount;
+    });
+}
+BENCHMARK(Recalculation);
+
+// The same with a tax bracket: the net factor, five net texts and the comment.
+void RecalculationWithBracket(benchmark::State& state) {
+    const Figure netFactor = NetFactor(ToFigure(ParseEntry("15").value));
+    OverInputs(state, Entries(), [&netFactor](const std::string& text) {
+        const GrossFigures gross = ConvertPeriods(0, ToFigure(ParseEntry(text).value));
+        for (const Figure& figure : gross) {
+            benchmark::DoNotOptimize(CurrencyText(NetAmount(figure, netFactor), dollars));
+        }
+        benchmark::DoNotOptimize(NetComment(netFactor));
+    });
+}
+BENCHMARK(RecalculationWithBracket);
+
+// The slow paths: the longest text a period field hands on, and the exponent form.
 void ParseLongestEntry(benchmark::State& state) {
     const std::string text = std::string(200, '9') + ".5e-190";
     for (auto _ : state) {
@@ -26,14 +117,6 @@ void ParseLongestEntry(benchmark::State& state) {
     }
 }
 BENCHMARK(ParseLongestEntry);
-
-void WriteCurrencyText(benchmark::State& state) {
-    const Extended amount = FromFigure(ToFigure(1234567.891L));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(CurrencyText(amount, dollars));
-    }
-}
-BENCHMARK(WriteCurrencyText);
 
 void WriteExponentForm(benchmark::State& state) {
     const Extended amount = FromFigure(ToFigure(-3e20L));
@@ -43,19 +126,22 @@ void WriteExponentForm(benchmark::State& state) {
 }
 BENCHMARK(WriteExponentForm);
 
-// Everything one accepted entry with a tax bracket costs the core: parse, five gross
-// figures, the net factor and five net currency texts.
-void RecalculateWithBracket(benchmark::State& state) {
-    for (auto _ : state) {
-        const Figure entered = ToFigure(ParseEntry("10").value);
-        const GrossFigures gross = ConvertPeriods(0, entered);
-        const Figure netFactor = NetFactor(ToFigure(ParseEntry("15").value));
-        for (const Figure& figure : gross) {
-            benchmark::DoNotOptimize(CurrencyText(NetAmount(figure, netFactor), dollars));
-        }
-        benchmark::DoNotOptimize(NetComment(netFactor));
-    }
-}
-BENCHMARK(RecalculateWithBracket);
-
 } // namespace
+
+int main(int argc, char** argv) {
+    if (std::setlocale(LC_ALL, "en_US.UTF-8") == nullptr) {
+        std::fputs("en_US.UTF-8 is missing: snprintf runs without grouping\n", stderr);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter({
+        {"ParseEntryToFigure", "CLibraryStrtold", 0.5},
+        {"CurrencyTextOfAmount", "CLibrarySnprintf", 0.5},
+    });
+    reporter.AddLimit("Recalculation", 2000.0);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

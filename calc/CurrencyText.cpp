@@ -18,29 +18,51 @@ constexpr std::array<std::string_view, 16> negativeLayouts{
     "(SN)", "-SN",  "S-N",  "SN-",  "(NS)", "-NS",  "N-S",   "NS-",
     "-N S", "-S N", "N S-", "S N-", "S -N", "N- S", "(S N)", "(N S)"};
 
-// An amount rounded for display: the significant digits without trailing zeros (none
-// for zero) and the count of digits before the decimal point.
+// An amount rounded for display: its significant digits and the count of digits before
+// the decimal point. count leaves out trailing zeros (zero has none); the digits go on
+// as '0' far enough that the currency form never looks past them: 18 integer digits
+// and 18 decimals at most.
 struct RoundedAmount {
-    std::string digits;
+    std::array<char, 2 * significantDigits> digits;
+    int count = 0;
     int exponent = 0;
     bool negative = false;
+
+    RoundedAmount() { digits.fill('0'); }
+
+    std::string_view Digits(int from, int length) const {
+        return {digits.data() + from, static_cast<std::size_t>(length)};
+    }
 };
+
+// Writes the 18 digits of 10^17 <= number < 10^18 as two halves of nine, which the
+// compiler divides by constants without a division instruction.
+void WriteDigits(std::uint64_t number, RoundedAmount& amount) {
+    constexpr std::uint64_t billion = 1'000'000'000;
+    auto high = static_cast<std::uint32_t>(number / billion);
+    auto low = static_cast<std::uint32_t>(number % billion);
+    for (std::size_t i = significantDigits / 2; i-- > 0;) {
+        amount.digits[i] = static_cast<char>('0' + high % 10);
+        amount.digits[i + significantDigits / 2] = static_cast<char>('0' + low % 10);
+        high /= 10;
+        low /= 10;
+    }
+}
 
 // The amount rounded to the given decimals, halves away from zero, judged on its 18
 // leading significant digits.
 RoundedAmount Round(Extended value, int decimals) {
     const ExtendedBits bits = BitsOf(value);
+    RoundedAmount amount;
     // Zero and subnormals have no digits; neither is negative.
     if (bits.biasedExponent == 0) {
-        return {};
+        return amount;
     }
     const SignificantDigits leading = EighteenSignificantDigits(value);
-    RoundedAmount amount{std::string(significantDigits, '0'), leading.exponent, bits.negative};
-    std::uint64_t rest = leading.digits;
-    for (int i = significantDigits - 1; i >= 0; --i) {
-        amount.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    }
+    WriteDigits(leading.digits, amount);
+    amount.count = significantDigits;
+    amount.exponent = leading.exponent;
+    amount.negative = bits.negative;
 
     const int kept = amount.exponent + decimals;
     if (kept < 0) {
@@ -48,30 +70,28 @@ RoundedAmount Round(Extended value, int decimals) {
     }
     if (kept < significantDigits) {
         const bool roundUp = amount.digits[static_cast<std::size_t>(kept)] >= '5';
-        amount.digits.resize(static_cast<std::size_t>(kept));
+        std::fill(amount.digits.begin() + kept, amount.digits.end(), '0');
+        amount.count = kept;
         if (roundUp) {
-            std::size_t carryAt = amount.digits.size();
-            while (carryAt > 0 && amount.digits[carryAt - 1] == '9') {
-                amount.digits[--carryAt] = '0';
+            int carryAt = kept;
+            while (carryAt > 0 && amount.digits[static_cast<std::size_t>(carryAt - 1)] == '9') {
+                amount.digits[static_cast<std::size_t>(--carryAt)] = '0';
             }
             if (carryAt == 0) {
-                amount.digits = "1";
+                amount.digits[0] = '1';
+                amount.count = 1;
                 ++amount.exponent;
             } else {
-                ++amount.digits[carryAt - 1];
+                ++amount.digits[static_cast<std::size_t>(carryAt - 1)];
             }
         } else if (kept == 0) {
             return {};
         }
     }
-    amount.digits.erase(amount.digits.find_last_not_of('0') + 1);
+    while (amount.count > 0 && amount.digits[static_cast<std::size_t>(amount.count - 1)] == '0') {
+        --amount.count;
+    }
     return amount;
-}
-
-char DigitAt(const std::string& digits, int index) {
-    return index >= 0 && index < static_cast<int>(digits.size())
-               ? digits[static_cast<std::size_t>(index)]
-               : '0';
 }
 
 std::string DecimalText(int number) {
@@ -87,33 +107,61 @@ std::string DecimalText(int number) {
 std::string ExponentForm(const RoundedAmount& amount, const CurrencySettings& settings) {
     std::string text = amount.negative ? "-" : "";
     text += amount.digits.front();
-    if (amount.digits.size() > 1) {
+    if (amount.count > 1) {
         text += settings.DecimalPoint;
-        text.append(amount.digits, 1);
+        text += amount.Digits(1, amount.count - 1);
     }
     return text + "E" + DecimalText(amount.exponent - 1);
 }
 
-std::string NumberText(const RoundedAmount& amount, const CurrencySettings& settings) {
-    std::string text;
-    if (amount.exponent <= 0) {
-        text = "0";
-    }
-    for (int i = 0; i < amount.exponent; ++i) {
-        if (i > 0 && (amount.exponent - i) % 3 == 0) {
-            text += settings.GroupSeparator;
+// The number text of the currency form (exponent at most 18): the integer digits in
+// groups of three, then the decimal point and the decimals.
+class NumberText {
+public:
+    NumberText(const RoundedAmount& amount, const CurrencySettings& settings)
+        : amount_(amount), settings_(settings), integerDigits_(std::max(amount.exponent, 0)),
+          decimals_(std::min<int>(settings.Decimals, significantDigits)) {}
+
+    std::size_t Size() const {
+        const auto digits = static_cast<std::size_t>(std::max(integerDigits_, 1));
+        const std::size_t separators = (digits - 1) / 3;
+        std::size_t size = digits + separators * settings_.GroupSeparator.size();
+        if (decimals_ > 0) {
+            size += settings_.DecimalPoint.size() + static_cast<std::size_t>(decimals_);
         }
-        text += DigitAt(amount.digits, i);
+        return size;
     }
-    if (settings.Decimals > 0) {
-        text += settings.DecimalPoint;
-        const int shown = std::min<int>(settings.Decimals, significantDigits);
-        for (int i = 0; i < shown; ++i) {
-            text += DigitAt(amount.digits, amount.exponent + i);
+
+    void AppendTo(std::string& text) const {
+        if (integerDigits_ == 0) {
+            text += '0';
+        }
+        // The first group holds one to three digits, every later group three.
+        int at = 0;
+        int group = (integerDigits_ + 2) % 3 + 1;
+        while (at < integerDigits_) {
+            if (at > 0) {
+                text += settings_.GroupSeparator;
+            }
+            text += amount_.Digits(at, group);
+            at += group;
+            group = 3;
+        }
+        if (decimals_ > 0) {
+            text += settings_.DecimalPoint;
+            // A magnitude below 1 first has -exponent zeros after the point.
+            const int leadingZeros = std::clamp(-amount_.exponent, 0, decimals_);
+            text.append(static_cast<std::size_t>(leadingZeros), '0');
+            text += amount_.Digits(integerDigits_, decimals_ - leadingZeros);
         }
     }
-    return text;
-}
+
+private:
+    const RoundedAmount& amount_;
+    const CurrencySettings& settings_;
+    int integerDigits_;
+    int decimals_;
+};
 
 } // namespace
 
@@ -131,17 +179,19 @@ std::string CurrencyText(Extended value, const CurrencySettings& settings) {
     if (amount.exponent > significantDigits) {
         return ExponentForm(amount, settings);
     }
-    const std::string number = NumberText(amount, settings);
-    const bool negative = amount.negative && !amount.digits.empty();
+    const NumberText number(amount, settings);
+    const bool negative = amount.negative && amount.count > 0;
     const std::string_view layout =
         negative ? negativeLayouts[std::min<std::size_t>(settings.NegativePattern, 15)]
                  : positiveLayouts[std::min<std::size_t>(settings.PositivePattern, 3)];
+    // Sized once, so that an amount whose text fits the string's own buffer allocates nothing.
     std::string text;
+    text.reserve(layout.size() + settings.Symbol.size() + number.Size());
     for (const char c : layout) {
         if (c == 'S') {
             text += settings.Symbol;
         } else if (c == 'N') {
-            text += number;
+            number.AppendTo(text);
         } else {
             text += c;
         }

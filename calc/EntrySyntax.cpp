@@ -1,10 +1,14 @@
 #include "EntrySyntax.h"
 
+#include "DigitRun.h"
 #include "ExactArithmetic.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -16,11 +20,30 @@ bool IsDigit(char c) {
 // subtracting the count of fraction digits cannot overflow.
 constexpr std::int64_t exponentCeiling = std::int64_t{1} << 61;
 
+// 10^0 to 10^27, every one exact in extended precision (5^27 needs 63 bits).
+constexpr std::int64_t largestExactPowerOfTen = 27;
+constexpr auto exactPowersOfTen = [] {
+    std::array<Extended, largestExactPowerOfTen + 1> powers{};
+    Extended power = 1;
+    for (Extended& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
 // One rounded multiplication or division by the nearest extended 10^|k|. A divisor
 // beyond the extended range would be infinite and turn every quotient into zero, though
 // a long mantissa can still carry the result back into range; there the exact quotient
 // is rounded instead.
 Extended Scale(Extended value, std::int64_t k) {
+    if (k >= -largestExactPowerOfTen && k <= largestExactPowerOfTen) {
+        // One of the two powers is 1, and multiplying or dividing by 1 is exact, so this
+        // is the one rounded product or quotient, without a branch on the sign of k.
+        const auto up = static_cast<std::size_t>(std::max<std::int64_t>(k, 0));
+        const auto down = static_cast<std::size_t>(std::max<std::int64_t>(-k, 0));
+        return value * exactPowersOfTen[up] / exactPowersOfTen[down];
+    }
     constexpr std::int64_t largestFinitePower = std::numeric_limits<Extended>::max_exponent10;
     if (k < -largestFinitePower) {
         return ScaleByPowerOfTen(value, k);
@@ -28,60 +51,113 @@ Extended Scale(Extended value, std::int64_t k) {
     return k > 0 ? value * PowerOfTen(k) : value / PowerOfTen(-k);
 }
 
+// 10^0 to 10^19, the powers of ten below 2^64.
+constexpr auto exactWholePowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+// The mantissa's value, ten times and plus the next digit, each step rounded. While it
+// stays below 10^19 every step is exact, so a whole number does the same work faster.
+class Mantissa {
+public:
+    void Add(DigitRun run) {
+        if (!rounded_ && whole_ < exactWholePowersOfTen[19 - run.length]) {
+            whole_ = whole_ * exactWholePowersOfTen[run.length] + run.value;
+            return;
+        }
+        for (unsigned place = run.length; place-- > 0;) {
+            AddDigit(static_cast<int>(run.value / exactWholePowersOfTen[place] % 10));
+        }
+    }
+
+    Extended Value() const { return rounded_ ? value_ : static_cast<Extended>(whole_); }
+
+private:
+    void AddDigit(int digit) {
+        if (!rounded_) {
+            value_ = static_cast<Extended>(whole_);
+            rounded_ = true;
+        }
+        value_ = value_ * 10;
+        value_ = value_ + digit;
+    }
+
+    std::uint64_t whole_ = 0;
+    Extended value_ = 0;
+    bool rounded_ = false;
+};
+
+// Reads the digits of text from `at` on into the mantissa and gives the place after them.
+[[gnu::always_inline]] inline std::size_t ReadDigits(std::string_view text, std::size_t at,
+                                                     Mantissa& mantissa) {
+    for (;;) {
+        const DigitRun run = LeadingDigits(EightCharsAt(text, at));
+        mantissa.Add(run);
+        at += run.length;
+        if (run.length < 8) {
+            return at;
+        }
+    }
+}
+
 } // namespace
 
 Entry ParseEntry(std::string_view text) {
     const std::size_t length = text.size();
-    std::size_t at = 0;
-    Extended value = 0;
-    const auto rejectAt = [&](std::size_t index) { return Entry{value, index + 1}; };
-    const auto addDigit = [&](char digit) {
-        value = value * 10;
-        value = value + (digit - '0');
+    // The character at a place, or zero past the end, which no rule of the syntax accepts.
+    const auto chars = [text](std::size_t place) {
+        return place < text.size() ? text[place] : '\0';
     };
+    std::size_t at = 0;
+    Mantissa mantissa;
+    const auto rejectAt = [&](std::size_t index) { return Entry{mantissa.Value(), index + 1}; };
 
-    while (at < length && text[at] == ' ') {
+    while (chars(at) == ' ') {
         ++at;
     }
     bool negative = false;
-    if (at < length && (text[at] == '+' || text[at] == '-')) {
-        negative = text[at] == '-';
+    if (chars(at) == '+' || chars(at) == '-') {
+        negative = chars(at) == '-';
         ++at;
     }
     if (at == length) {
         return rejectAt(at);
     }
 
-    for (; at < length && IsDigit(text[at]); ++at) {
-        addDigit(text[at]);
-    }
+    at = ReadDigits(text, at, mantissa);
     std::int64_t fractionDigits = 0;
-    if (at < length && text[at] == '.') {
+    if (chars(at) == '.') {
         ++at;
         if (at == length) {
             return rejectAt(at);
         }
-        for (; at < length && IsDigit(text[at]); ++at) {
-            addDigit(text[at]);
-            fractionDigits = std::min(fractionDigits + 1, exponentCeiling);
-        }
+        const std::size_t fractionStart = at;
+        at = ReadDigits(text, at, mantissa);
+        fractionDigits =
+            static_cast<std::int64_t>(std::min<std::size_t>(at - fractionStart, exponentCeiling));
     }
 
     std::int64_t exponent = 0;
-    if (at < length && (text[at] == 'E' || text[at] == 'e')) {
+    if (chars(at) == 'E' || chars(at) == 'e') {
         ++at;
         bool negativeExponent = false;
-        if (at < length && (text[at] == '+' || text[at] == '-')) {
-            negativeExponent = text[at] == '-';
+        if (chars(at) == '+' || chars(at) == '-') {
+            negativeExponent = chars(at) == '-';
             ++at;
         }
-        if (at == length || !IsDigit(text[at])) {
+        if (!IsDigit(chars(at))) {
             return rejectAt(at);
         }
-        for (; at < length && IsDigit(text[at]); ++at) {
+        for (; IsDigit(chars(at)); ++at) {
             exponent = exponent > exponentCeiling / 10
                            ? exponentCeiling
-                           : std::min(exponent * 10 + (text[at] - '0'), exponentCeiling);
+                           : std::min(exponent * 10 + (chars(at) - '0'), exponentCeiling);
         }
         if (negativeExponent) {
             exponent = -exponent;
@@ -91,8 +167,10 @@ Entry ParseEntry(std::string_view text) {
         return rejectAt(at);
     }
 
+    Extended value = mantissa.Value();
     const std::int64_t k = exponent - fractionDigits;
-    if (k != 0 && value != 0) {
+    // Zero stays zero whatever k is, even where 10^k is infinite.
+    if (value != 0) {
         value = Scale(value, k);
     }
     return Entry{negative ? -value : value, 0};

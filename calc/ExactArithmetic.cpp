@@ -3,9 +3,11 @@
 #include "ExtendedBits.h"
 
 #include <algorithm>
+#include <array>
 #include <compare>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -223,6 +225,21 @@ constexpr std::int64_t largestUsefulDecimalExponent = 10000;
 constexpr std::uint64_t pow10_17 = 100'000'000'000'000'000;
 constexpr std::uint64_t pow10_18 = 1'000'000'000'000'000'000;
 
+__extension__ using UInt128 = unsigned __int128;
+
+// 5^0 to 5^27: the powers of five that fit 63 bits, so that a significand times one of
+// them fits 128.
+constexpr int largestSmallPowerOfFive = 27;
+constexpr auto smallPowersOfFive = [] {
+    std::array<std::uint64_t, largestSmallPowerOfFive + 1> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
 // significand x 5^exponent as the ratio numerator / denominator: the power of five goes
 // above the line when exponent is positive and below it otherwise.
 struct Ratio {
@@ -238,6 +255,41 @@ Ratio TimesPowerOfFive(std::uint64_t significand, std::int64_t exponent) {
         ratio.denominator.MultiplyByPowerOfFive(static_cast<std::uint64_t>(-exponent));
     }
     return ratio;
+}
+
+// The whole part of value x 10^scale and how the dropped rest compares with one half.
+struct ScaledParts {
+    UInt128 whole = 0;
+    std::strong_ordering restAgainstHalf = std::strong_ordering::equal;
+};
+
+// significand x 5^scale x 2^shift in 128 bits, when it fits there; the amounts people
+// enter almost always do.
+std::optional<ScaledParts> ScaleInWideInteger(std::uint64_t significand, std::int64_t scale,
+                                              std::int64_t shift) {
+    if (scale < 0 || scale > largestSmallPowerOfFive || shift >= 0 || shift <= -128) {
+        return std::nullopt;
+    }
+    const UInt128 product =
+        UInt128{significand} * smallPowersOfFive[static_cast<std::size_t>(scale)];
+    const auto dropped = static_cast<unsigned>(-shift);
+    const UInt128 whole = product >> dropped;
+    const UInt128 rest = product - (whole << dropped);
+    return ScaledParts{whole, rest <=> UInt128{1} << (dropped - 1)};
+}
+
+// The same with exact big integers, for any scale and shift.
+ScaledParts ScaleExactly(std::uint64_t significand, std::int64_t scale, std::int64_t shift) {
+    auto [numerator, denominator] = TimesPowerOfFive(significand, scale);
+    if (shift > 0) {
+        numerator.ShiftLeft(shift);
+    } else {
+        denominator.ShiftLeft(-shift);
+    }
+    // The whole part is below 2^64 for every scale the digit search asks for.
+    const std::uint64_t whole = DivideWithSmallQuotient(numerator, denominator);
+    numerator.ShiftLeft(1);
+    return ScaledParts{whole, numerator <=> denominator};
 }
 
 } // namespace
@@ -266,7 +318,9 @@ Extended PowerOfTen(std::int64_t exponent) {
     return ScaleByPowerOfTen(1.0L, exponent);
 }
 
-SignificantDigits EighteenSignificantDigits(Extended value) {
+namespace {
+
+SignificantDigits DigitsOf(Extended value, bool inWideIntegers) {
     const ExtendedBits bits = BitsOf(value);
     const std::int64_t power = std::int64_t{bits.biasedExponent} - extendedBias;
     const std::int64_t lowBit = power - (significandBits - 1);
@@ -275,22 +329,18 @@ SignificantDigits EighteenSignificantDigits(Extended value) {
     // integer digits or one less.
     int exponent = static_cast<int>((power * 1'292'913'986) >> 32) + 1;
     for (;;) {
-        // digits = value x 10^(18 - exponent), as the ratio numerator / denominator.
+        // digits = value x 10^(18 - exponent) = significand x 5^scale x 2^(lowBit + scale).
         const std::int64_t scale = 18 - exponent;
-        auto [numerator, denominator] = TimesPowerOfFive(bits.significand, scale);
-        if (lowBit + scale > 0) {
-            numerator.ShiftLeft(lowBit + scale);
-        } else {
-            denominator.ShiftLeft(-(lowBit + scale));
-        }
-        std::uint64_t digits = DivideWithSmallQuotient(numerator, denominator);
-        if (digits >= pow10_18) {
+        const std::int64_t shift = lowBit + scale;
+        const std::optional<ScaledParts> quick =
+            inWideIntegers ? ScaleInWideInteger(bits.significand, scale, shift) : std::nullopt;
+        const ScaledParts parts = quick ? *quick : ScaleExactly(bits.significand, scale, shift);
+        if (parts.whole >= pow10_18) {
             ++exponent;
             continue;
         }
-        numerator.ShiftLeft(1);
-        const auto twiceRemainder = numerator <=> denominator;
-        if (twiceRemainder > 0 || (twiceRemainder == 0 && (digits & 1) != 0)) {
+        auto digits = static_cast<std::uint64_t>(parts.whole);
+        if (parts.restAgainstHalf > 0 || (parts.restAgainstHalf == 0 && (digits & 1) != 0)) {
             ++digits;
         }
         if (digits == pow10_18) {
@@ -299,4 +349,14 @@ SignificantDigits EighteenSignificantDigits(Extended value) {
         }
         return {digits, exponent};
     }
+}
+
+} // namespace
+
+SignificantDigits EighteenSignificantDigits(Extended value) {
+    return DigitsOf(value, true);
+}
+
+SignificantDigits EighteenSignificantDigitsExactly(Extended value) {
+    return DigitsOf(value, false);
 }

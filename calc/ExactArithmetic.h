@@ -22,5 +22,10 @@ struct SignificantDigits {
     int exponent = 0;
 };
 
-// value must be finite and normal (not zero, not subnormal); its sign is ignored.
+// value must be finite and normal (not zero, not subnormal); its sign is ignored. Works in
+// 128-bit integers where they suffice, which covers the amounts people enter.
 SignificantDigits EighteenSignificantDigits(Extended value);
+
+// The same with big integers throughout: slower, and the reference that the quick way
+// must agree with.
+SignificantDigits EighteenSignificantDigitsExactly(Extended value);

@@ -2,6 +2,9 @@
 
 #include "ExtendedBits.h"
 
+#include <bit>
+#include <cstring>
+
 namespace {
 
 constexpr int figureBias = 129;
@@ -9,6 +12,23 @@ constexpr int figureExponentLimit = 256;
 constexpr std::uint64_t fractionMask = (std::uint64_t{1} << 39) - 1;
 // The 64-bit significand loses its low 24 bits to make the Figure's 40.
 constexpr int droppedBits = 24;
+
+// The six bytes as the low 48 bits of one word, byte 0 lowest: the exponent in bits 0-7,
+// the fraction in bits 8-46 and the sign in bit 47. Putting a Figure together in a
+// register and storing it once is much faster than storing it byte by byte.
+static_assert(std::endian::native == std::endian::little);
+
+std::uint64_t PackedOf(const Figure& figure) {
+    std::uint64_t packed = 0;
+    std::memcpy(&packed, figure.bytes.data(), figure.bytes.size());
+    return packed;
+}
+
+Figure FigureOf(std::uint64_t packed) {
+    Figure figure;
+    std::memcpy(figure.bytes.data(), &packed, figure.bytes.size());
+    return figure;
+}
 
 } // namespace
 
@@ -22,14 +42,14 @@ Figure ToFigure(Extended value) {
         return {};
     }
     int power = bits.biasedExponent - extendedBias;
-    std::uint64_t kept = bits.significand >> droppedBits;
-    // Only the highest dropped bit counts, so a tie rounds away from zero.
-    if ((bits.significand >> (droppedBits - 1) & 1) != 0) {
-        ++kept;
-        if (kept >> 40 != 0) {
-            kept >>= 1;
-            ++power;
-        }
+    // Only the highest dropped bit counts, so a tie rounds away from zero. It is added
+    // rather than tested: it is set for about half of all values, a branch on it would
+    // be mispredicted as often.
+    std::uint64_t kept =
+        (bits.significand >> droppedBits) + (bits.significand >> (droppedBits - 1) & 1);
+    if (kept >> 40 != 0) {
+        kept >>= 1;
+        ++power;
     }
     const int exponent = power + figureBias;
     if (exponent <= 0) {
@@ -38,30 +58,19 @@ Figure ToFigure(Extended value) {
     if (exponent >= figureExponentLimit) {
         throw EOverflow();
     }
-    Figure figure;
-    figure.bytes[0] = static_cast<std::uint8_t>(exponent);
-    std::uint64_t fraction = kept & fractionMask;
-    for (int i = 1; i <= 5; ++i) {
-        figure.bytes[i] = static_cast<std::uint8_t>(fraction & 0xFF);
-        fraction >>= 8;
-    }
-    if (bits.negative) {
-        figure.bytes[5] |= 0x80;
-    }
-    return figure;
+    const std::uint64_t sign = bits.negative ? 1 : 0;
+    return FigureOf(static_cast<std::uint64_t>(exponent) | (kept & fractionMask) << 8 | sign << 47);
 }
 
 Extended FromFigure(Figure figure) {
-    if (figure.bytes[0] == 0) {
+    const std::uint64_t packed = PackedOf(figure);
+    const auto exponent = static_cast<int>(packed & 0xFF);
+    if (exponent == 0) {
         return 0;
     }
-    std::uint64_t fraction = figure.bytes[5] & 0x7F;
-    for (int i = 4; i >= 1; --i) {
-        fraction = fraction << 8 | figure.bytes[i];
-    }
     ExtendedBits bits;
-    bits.significand = (std::uint64_t{1} << 39 | fraction) << droppedBits;
-    bits.biasedExponent = static_cast<std::uint16_t>(figure.bytes[0] - figureBias + extendedBias);
-    bits.negative = (figure.bytes[5] & 0x80) != 0;
+    bits.significand = (std::uint64_t{1} << 39 | (packed >> 8 & fractionMask)) << droppedBits;
+    bits.biasedExponent = static_cast<std::uint16_t>(exponent - figureBias + extendedBias);
+    bits.negative = (packed >> 47 & 1) != 0;
     return ExtendedOf(bits);
 }

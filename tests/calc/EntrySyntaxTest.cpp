@@ -1,4 +1,5 @@
 #include "EntrySyntax.h"
+#include "ExactArithmetic.h"
 #include "Figure.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -82,6 +84,53 @@ TEST(EntrySyntaxTest, ScalesOnceByTheNearestPowerOfTen) {
     // Powers up to 10^27 are exact, so these are correctly rounded.
     EXPECT_EQ(ParseEntry("1733.333333").value, 1733333333.0L / 1000000.0L);
     EXPECT_EQ(ParseEntry("1e27").value, 1e27L);
+}
+
+// The value rules read as plainly as they are written: ten times and plus each digit in
+// extended precision, then one multiplication or division by the nearest power of ten.
+Extended PlainValue(const std::string& digits, std::int64_t k, bool negative) {
+    Extended value = 0;
+    for (const char digit : digits) {
+        value = value * 10;
+        value = value + (digit - '0');
+    }
+    if (k != 0 && value != 0) {
+        value = k > 0 ? value * PowerOfTen(k) : value / PowerOfTen(-k);
+    }
+    return negative ? -value : value;
+}
+
+// Texts of every shape the reader takes a shortcut for (runs of up to and beyond eight
+// and nineteen digits, powers up to and beyond 10^27) against the plain reading.
+TEST(EntrySyntaxTest, AgreesWithThePlainReading) {
+    std::mt19937 random(29);
+    const auto digits = [&random](unsigned count) {
+        std::string text;
+        for (unsigned i = 0; i < count; ++i) {
+            text += static_cast<char>('0' + random() % 10);
+        }
+        return text;
+    };
+    for (int i = 0; i < 20'000; ++i) {
+        const bool negative = random() % 4 == 0;
+        const std::string whole = digits(random() % 24);
+        const std::string fraction = digits(random() % 24);
+        const int exponent = static_cast<int>(random() % 81) - 40;
+        const bool hasExponent = whole.empty() || random() % 3 == 0;
+        std::string text = negative ? "-" : "";
+        text += whole;
+        if (!fraction.empty()) {
+            text += "." + fraction;
+        }
+        if (hasExponent) {
+            text += "e" + std::to_string(exponent);
+        }
+        const std::int64_t k =
+            (hasExponent ? exponent : 0) - static_cast<std::int64_t>(fraction.size());
+        const Entry entry = ParseEntry(text);
+        ASSERT_EQ(entry.position, 0u) << text;
+        ASSERT_EQ(entry.value, PlainValue(whole + fraction, k, negative)) << text;
+    }
 }
 
 struct FigureCase {
