@@ -51,9 +51,9 @@ Extended Scale(Extended value, std::int64_t k) {
     return k > 0 ? value * PowerOfTen(k) : value / PowerOfTen(-k);
 }
 
-// 10^0 to 10^19, the powers of ten below 2^64.
+// 10^0 to 10^18, the powers of ten below 2^63.
 constexpr auto exactWholePowersOfTen = [] {
-    std::array<std::uint64_t, 20> powers{};
+    std::array<std::uint64_t, 19> powers{};
     std::uint64_t power = 1;
     for (std::uint64_t& entry : powers) {
         entry = power;
@@ -63,11 +63,11 @@ constexpr auto exactWholePowersOfTen = [] {
 }();
 
 // The mantissa's value, ten times and plus the next digit, each step rounded. While it
-// stays below 10^19 every step is exact, so a whole number does the same work faster.
+// stays below 10^18 every step is exact, so a whole number does the same work faster.
 class Mantissa {
 public:
     void Add(DigitRun run) {
-        if (!rounded_ && whole_ < exactWholePowersOfTen[19 - run.length]) {
+        if (!rounded_ && whole_ < exactWholePowersOfTen[18 - run.length]) {
             whole_ = whole_ * exactWholePowersOfTen[run.length] + run.value;
             return;
         }
@@ -76,7 +76,11 @@ public:
         }
     }
 
-    Extended Value() const { return rounded_ ? value_ : static_cast<Extended>(whole_); }
+    // Below 10^18 the whole number also fits a signed 64-bit integer, which the
+    // floating-point unit loads in one instruction.
+    Extended Value() const {
+        return rounded_ ? value_ : static_cast<Extended>(static_cast<std::int64_t>(whole_));
+    }
 
 private:
     void AddDigit(int digit) {
