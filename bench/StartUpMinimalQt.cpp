@@ -1,0 +1,14 @@
+// The yardstick for Paytrove's start-up: the least a Qt Widgets program does to show a
+// window, one empty window ending right after its first paint.
+#include "QuitAfterFirstPaint.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QWidget window;
+    QuitAfterFirstPaint(&window);
+    window.show();
+    return QApplication::exec();
+}

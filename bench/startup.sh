@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Compares Paytrove's start-up with the least a Qt Widgets program does to show a window.
+# Both run on one virtual X display, taking turns, and end right after their window's first
+# paint. For each run: the time to that first paint and to the end of the process, and the
+# peak resident memory. Prints the medians and Paytrove's figures as a ratio of the bare
+# window's.
+#   startup.sh BENCH_BUILD_DIR [RUNS]    (RUNS defaults to 15)
+set -euo pipefail
+
+bench_dir=$(realpath "$1")
+runs=${2:-15}
+paytrove="$bench_dir/startup_paytrove"
+minimal="$bench_dir/startup_minimal_qt"
+measure="$bench_dir/measure_run"
+
+source "$(dirname "$0")/../scripts/virtual-display.sh"
+# The display alone: the runs below bring their own programs.
+start_virtual_display true
+export QT_QPA_PLATFORM=xcb
+
+results=$(mktemp -d)
+trap 'rm -rf "$results"; stop_virtual_display' EXIT
+
+# One line per run: first paint (us), wall time (us), peak memory (KiB).
+run_once() {
+  "$measure" "$1" | paste -sd' ' >>"$2"
+}
+
+# One untimed run each fills the page cache and the font cache, so no program pays for
+# being first.
+run_once "$minimal" /dev/null
+run_once "$paytrove" /dev/null
+for _ in $(seq "$runs"); do
+  run_once "$minimal" "$results/minimal"
+  run_once "$paytrove" "$results/paytrove"
+done
+
+# median FILE COLUMN
+median() {
+  cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 }
+    END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+figures() {
+  echo "$(median "$1" 1) $(median "$1" 2) $(median "$1" 3)"
+}
+
+echo "Start-up on Xvfb, median of $runs runs each, taken in turns:"
+awk -v bare="$(figures "$results/minimal")" -v paytrove="$(figures "$results/paytrove")" 'BEGIN {
+  split(bare, b, " "); split(paytrove, p, " ")
+  printf "  %-16s %12s %12s %12s\n", "", "first paint", "process", "peak memory"
+  printf "  %-16s %9.1f ms %9.1f ms %8.1f MiB\n", "bare Qt window", b[1] / 1000, b[2] / 1000, b[3] / 1024
+  printf "  %-16s %9.1f ms %9.1f ms %8.1f MiB\n", "Paytrove", p[1] / 1000, p[2] / 1000, p[3] / 1024
+  printf "  %-16s %12.3f %12.3f %12.3f\n", "ratio", p[1] / b[1], p[2] / b[2], p[3] / b[3]
+}'
