@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Compares Paytrove's start-up with the least a Qt Widgets program does to show a window.
 # Both run on one virtual X display, taking turns, and end right after their window's first
-# paint. For each run: the time to that first paint and to the end of the process, and the
-# peak resident memory. Prints the medians and Paytrove's figures as a ratio of the bare
-# window's.
+# paint. For each run: the time to that first paint and to the end of the process, the
+# processor time and the peak resident memory. Prints the medians and Paytrove's figures as
+# a ratio of the bare window's. Processor time stays comparable while other work loads the
+# machine; the wall times do not.
 #   startup.sh BENCH_BUILD_DIR [RUNS]    (RUNS defaults to 15)
 set -euo pipefail
 
@@ -21,7 +22,7 @@ export QT_QPA_PLATFORM=xcb
 results=$(mktemp -d)
 trap 'rm -rf "$results"; stop_virtual_display' EXIT
 
-# One line per run: first paint (us), wall time (us), peak memory (KiB).
+# One line per run: first paint (us), wall time (us), processor time (us), peak memory (KiB).
 run_once() {
   "$measure" "$1" | paste -sd' ' >>"$2"
 }
@@ -42,14 +43,20 @@ median() {
 }
 
 figures() {
-  echo "$(median "$1" 1) $(median "$1" 2) $(median "$1" 3)"
+  echo "$(median "$1" 1) $(median "$1" 2) $(median "$1" 3) $(median "$1" 4)"
 }
 
 echo "Start-up on Xvfb, median of $runs runs each, taken in turns:"
-awk -v bare="$(figures "$results/minimal")" -v paytrove="$(figures "$results/paytrove")" 'BEGIN {
-  split(bare, b, " "); split(paytrove, p, " ")
-  printf "  %-16s %12s %12s %12s\n", "", "first paint", "process", "peak memory"
-  printf "  %-16s %9.1f ms %9.1f ms %8.1f MiB\n", "bare Qt window", b[1] / 1000, b[2] / 1000, b[3] / 1024
-  printf "  %-16s %9.1f ms %9.1f ms %8.1f MiB\n", "Paytrove", p[1] / 1000, p[2] / 1000, p[3] / 1024
-  printf "  %-16s %12.3f %12.3f %12.3f\n", "ratio", p[1] / b[1], p[2] / b[2], p[3] / b[3]
-}'
+awk -v bare="$(figures "$results/minimal")" -v paytrove="$(figures "$results/paytrove")" '
+  function row(name, f) {
+    printf "  %-15s %8.1f ms %8.1f ms %8.1f ms %8.1f MiB\n", name, f[1] / 1000, f[2] / 1000,
+      f[3] / 1000, f[4] / 1024
+  }
+  BEGIN {
+    split(bare, b, " "); split(paytrove, p, " ")
+    printf "  %-15s %11s %11s %11s %12s\n", "", "first paint", "process", "processor", "peak memory"
+    row("bare Qt window", b)
+    row("Paytrove", p)
+    printf "  %-15s %11.3f %11.3f %11.3f %12.3f\n", "ratio", p[1] / b[1], p[2] / b[2],
+      p[3] / b[3], p[4] / b[4]
+  }'
