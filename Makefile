@@ -34,3 +34,5 @@ test: build build-sanitize
 
 bench: build
 	$(BUILD)/bench/calc_benchmarks
+	$(BUILD)/bench/tab_benchmarks
+	bench/startup.sh $(BUILD)/bench
