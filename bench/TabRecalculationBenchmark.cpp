@@ -15,7 +15,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -55,18 +58,34 @@ QString FreshAmount() {
     return QString("%1.%2").arg(10 + round / 100).arg(round % 100, 2, 10, QChar('0'));
 }
 
+// Every single Tab timed, in microseconds, by what was measured: Google Benchmark's own
+// median is of each repetition's mean, the goal is about single Tabs.
+std::map<std::string, std::vector<double>>& Samples() {
+    static std::map<std::string, std::vector<double>> samples;
+    return samples;
+}
+
 double Median(std::vector<double> samples) {
     auto middle = samples.begin() + samples.size() / 2;
     std::nth_element(samples.begin(), middle, samples.end());
     return *middle;
 }
 
+void PrintMedians() {
+    std::printf("\nOne Tab out of the hourly field, median of single Tabs:\n");
+    for (const auto& [what, samples] : Samples()) {
+        std::printf("  %-40s %8.1f us over %zu Tabs (goal < 1000 us)\n", what.c_str(),
+                    Median(samples), samples.size());
+    }
+}
+
 // Times one Tab out of the hourly field per iteration. With untilPainted the span runs on
 // until the yearly field, the last one written, has been drawn again.
-void TimeTab(benchmark::State& state, const QString& bracket, bool untilPainted) {
+void TimeTab(benchmark::State& state, const std::string& what, const QString& bracket,
+             bool untilPainted) {
     MainForm->Tax->setText(bracket);
     PaintCounter yearlyPaints(MainForm->Yrly);
-    std::vector<double> samples;
+    std::vector<double>& samples = Samples()[what];
     for (auto _ : state) {
         // Entering the field and typing happen before the clock starts.
         MainForm->Hrly->setFocus(Qt::TabFocusReason);
@@ -92,21 +111,17 @@ void TimeTab(benchmark::State& state, const QString& bracket, bool untilPainted)
         state.SetIterationTime(span.count());
         samples.push_back(span.count() * 1e6);
     }
-    // Google Benchmark's own median is of each repetition's mean; this one is of single Tabs.
-    if (!samples.empty()) {
-        state.counters["median_us"] = Median(samples);
-    }
 }
 
 void TabRewritesGrossAmounts(benchmark::State& state) {
-    TimeTab(state, "", false);
+    TimeTab(state, "until the five gross amounts are written", "", false);
 }
 // With a bracket, the gross texts are written and then overwritten with net ones.
 void TabRewritesNetAmounts(benchmark::State& state) {
-    TimeTab(state, "15", false);
+    TimeTab(state, "until the five net amounts are written", "15", false);
 }
 void TabRewritesAndRepaints(benchmark::State& state) {
-    TimeTab(state, "", true);
+    TimeTab(state, "until the window shows them", "", true);
 }
 
 void Configure(benchmark::internal::Benchmark* benchmark) {
@@ -133,6 +148,7 @@ int main(int argc, char* argv[]) {
     OpenCalculator();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    PrintMedians();
     delete AboutBox;
     delete MainForm;
     return 0;
