@@ -1,0 +1,127 @@
+#include "MonkeyWindowChecks.h"
+
+#include "MonkeyUser.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+
+namespace {
+
+QRect PlaceIn(const QWidget* window, const QWidget* control) {
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+QString NameOf(const QWidget* control) {
+    return control == nullptr ? QString("nothing") : control->objectName();
+}
+
+QString CaptionOf(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        return label->text();
+    }
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control)) {
+        return memo->toPlainText();
+    }
+    return qobject_cast<const QPushButton*>(control)->text();
+}
+
+} // namespace
+
+WindowsBaseline TakeBaseline() {
+    WindowsBaseline baseline;
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             MainForm->Label1, MainForm->Label2, MainForm->Label3, MainForm->Label4,
+             MainForm->Label5, MainForm->Label6, MainForm->Hrly, MainForm->Dly, MainForm->Wkly,
+             MainForm->Mnthly, MainForm->Yrly, MainForm->Tax, MainForm->BitBtn2}) {
+        baseline.places.emplace_back(control, PlaceIn(MainForm, control));
+    }
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             MainForm->Label1, MainForm->Label2, MainForm->Label3, MainForm->Label4,
+             MainForm->Label5, MainForm->Label6, MainForm->BitBtn2, AboutBox->ProductName,
+             AboutBox->n1, AboutBox->OKButton, AboutBox->Memo1}) {
+        baseline.captions.emplace_back(control, CaptionOf(control));
+    }
+    baseline.calculatorSize = MainForm->size();
+    return baseline;
+}
+
+// The about window comes back where it was, with its memo scrolled as it was left.
+QStringList CheckAboutWindowKept(WindowsBaseline& baseline) {
+    QStringList problems;
+    const int memoScroll = AboutBox->Memo1->verticalScrollBar()->value();
+    if (AboutBox->isVisible()) {
+        if (!baseline.aboutPlace) {
+            baseline.aboutPlace = AboutBox->pos();
+        } else if (AboutBox->pos() != *baseline.aboutPlace) {
+            problems << "the about window is no longer where it was";
+        }
+        if (!baseline.aboutShown && memoScroll != baseline.memoScroll) {
+            problems << QString("the memo came back scrolled to %1, not %2")
+                            .arg(memoScroll)
+                            .arg(baseline.memoScroll);
+        }
+    }
+    baseline.aboutShown = AboutBox->isVisible();
+    baseline.memoScroll = memoScroll;
+    return problems;
+}
+
+QStringList CheckWindows(WindowsBaseline& baseline, const MonkeyAction& action) {
+    QStringList problems;
+    for (const auto& [control, place] : baseline.places) {
+        if (PlaceIn(MainForm, control) != place) {
+            problems << NameOf(control) + " moved or changed its size";
+        }
+    }
+    for (const auto& [control, caption] : baseline.captions) {
+        if (CaptionOf(control) != caption) {
+            problems << NameOf(control) + " changed its text";
+        }
+    }
+    if (MainForm->Flag->pos() != QPoint(135, 72)) {
+        problems << "Flag moved";
+    }
+    if (MainForm->size() != baseline.calculatorSize) {
+        problems << QString("the calculator window changed its size to %1 x %2")
+                        .arg(MainForm->width())
+                        .arg(MainForm->height());
+    }
+    const QSize size = MainForm->size();
+    if (PlaceIn(MainForm, MainForm->StatusBar) != QRect(0, size.height() - 19, size.width(), 19)) {
+        problems << "the status bar no longer spans the bottom of the window";
+    }
+
+    if (MainForm->focusWidget() != action.calculatorFocus) {
+        problems << QString("the calculator's focus is on %1, expected %2")
+                        .arg(NameOf(MainForm->focusWidget()), NameOf(action.calculatorFocus));
+    }
+    if (action.aboutFocus != nullptr && AboutBox->focusWidget() != action.aboutFocus) {
+        problems << QString("the about window's focus is on %1, expected %2")
+                        .arg(NameOf(AboutBox->focusWidget()), NameOf(action.aboutFocus));
+    }
+    if (action.aboutShown && AboutBox->isVisible() != *action.aboutShown) {
+        problems
+            << QString("the about window is %1").arg(AboutBox->isVisible() ? "shown" : "hidden");
+    }
+    const QWidget* active = QApplication::activeWindow();
+    if (action.activeWindow == nullptr ? active != MainForm && active != AboutBox
+                                       : active != action.activeWindow) {
+        problems << QString("the active window is %1, expected %2")
+                        .arg(NameOf(QApplication::activeWindow()), NameOf(action.activeWindow));
+    }
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window != MainForm && window != AboutBox &&
+            window->windowType() != Qt::ToolTip) {
+            problems << QString("a %1 stays open").arg(window->metaObject()->className());
+        }
+    }
+    problems << CheckAboutWindowKept(baseline);
+    return problems;
+}
