@@ -1,5 +1,7 @@
 #include "MonkeyLog.h"
 
+#include <QGuiApplication>
+
 #include <array>
 #include <csignal>
 #include <cstring>
@@ -68,10 +70,10 @@ void MonkeyLog::Record(std::size_t step, const QString& action) {
 }
 
 QString MonkeyLog::Report() const {
-    return QString("Seed %1, step %2 of %3. Replay with PAYTROVE_MONKEY_SEED=%1 "
-                   "PAYTROVE_MONKEY_STEPS=%2. The last actions:\n%4")
+    return QString("Seed %1, step %2 of %3. Replay with QT_QPA_PLATFORM=%4 "
+                   "PAYTROVE_MONKEY_SEED=%1 PAYTROVE_MONKEY_STEPS=%2. The last actions:\n%5")
         .arg(seed)
         .arg(lastStep)
         .arg(steps)
-        .arg(lastActions.join('\n'));
+        .arg(QGuiApplication::platformName(), lastActions.join('\n'));
 }

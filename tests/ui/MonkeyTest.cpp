@@ -22,7 +22,8 @@
 // A monkey at the keyboard and mouse: a long, seeded run of random user actions on both
 // windows, checked after every step. The run is bounded, so it belongs to every test run;
 // PAYTROVE_MONKEY_SEED and PAYTROVE_MONKEY_STEPS choose another or a longer one, and a
-// failure tells the seed and step that replay it.
+// failure tells the seed and step that replay it. PAYTROVE_MONKEY_TRACE=1 prints every
+// step as it is taken.
 namespace {
 
 constexpr std::uint64_t defaultSeed = 1;
