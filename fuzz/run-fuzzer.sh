@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs one fuzz target for a bounded time under its sanitizers. It starts from the
+# committed seeds and regression inputs, which it only reads: new inputs and any crash
+# go to the work folder, emptied first. Fails when the target crashes, breaks one of its
+# properties, hangs or runs out of memory.
+# usage: run-fuzzer.sh FUZZER FUZZ_SOURCE_DIR NAME WORK_DIR SECONDS [libFuzzer flags...]
+set -euo pipefail
+
+fuzzer=$1 source_dir=$2 name=$3 work_dir=$4 seconds=$5
+shift 5
+
+rm -rf "$work_dir"
+mkdir -p "$work_dir/corpus" "$work_dir/crashes"
+
+inputs=("$source_dir/corpus/$name")
+if [ -d "$source_dir/regressions/$name" ]; then
+  inputs+=("$source_dir/regressions/$name")
+fi
+
+exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+  -artifact_prefix="$work_dir/crashes/" "$@" "$work_dir/corpus" "${inputs[@]}"
