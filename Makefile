@@ -2,13 +2,15 @@
 #   make run   installs what is missing, builds and starts Paytrove
 #   make test  installs what is missing, builds and runs every test
 #   make bench prints the core's speed figures
-# The build lives in build/; the core's sanitizer build in build-sanitize/.
+# The build lives in build/; the core's sanitizer build in build-sanitize/; the core's
+# fuzz targets, built with clang, in build-fuzz/.
 
 BUILD := build
 SANITIZE_BUILD := build-sanitize
+FUZZ_BUILD := build-fuzz
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench setup build build-sanitize
+.PHONY: run test bench setup build build-sanitize build-fuzz
 
 setup:
 	@scripts/setup.sh
@@ -19,18 +21,25 @@ $(BUILD)/CMakeCache.txt: | setup
 $(SANITIZE_BUILD)/CMakeCache.txt: | setup
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPAYTROVE_CORE_ONLY=ON -DPAYTROVE_SANITIZE=ON
 
+$(FUZZ_BUILD)/CMakeCache.txt: | setup
+	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++
+
 build: setup $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
+build-fuzz: setup $(FUZZ_BUILD)/CMakeCache.txt
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
 run: build
 	@scripts/run.sh $(BUILD)/app/paytrove
 
-test: build build-sanitize
+test: build build-sanitize build-fuzz
 	ctest --test-dir $(BUILD) --output-on-failure
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
+	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
 
 bench: build
 	$(BUILD)/bench/calc_benchmarks
