@@ -8,6 +8,8 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;
+    // The size of Paytrove's calculator window, so both paint and hand over as many pixels.
+    window.resize(242, 145);
     QuitAfterFirstPaint(&window);
     window.show();
     return QApplication::exec();
