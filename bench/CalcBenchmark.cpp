@@ -118,6 +118,15 @@ void ParseLongestEntry(benchmark::State& state) {
 }
 BENCHMARK(ParseLongestEntry);
 
+// A pasted text of a million digits, which the field cuts to 255 but a fuzzer does not.
+void ParseMillionNines(benchmark::State& state) {
+    const std::string text(1'000'000, '9');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ParseEntry(text));
+    }
+}
+BENCHMARK(ParseMillionNines)->Unit(benchmark::kMillisecond);
+
 void WriteExponentForm(benchmark::State& state) {
     const Extended amount = FromFigure(ToFigure(-3e20L));
     for (auto _ : state) {

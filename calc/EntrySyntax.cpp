@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -88,8 +89,12 @@ private:
             value_ = static_cast<Extended>(whole_);
             rounded_ = true;
         }
-        value_ = value_ * 10;
-        value_ = value_ + digit;
+        // Once infinite it stays infinite; arithmetic on infinity is slow on the x87, and
+        // a pasted text can hold a million digits.
+        if (!std::isinf(value_)) {
+            value_ = value_ * 10;
+            value_ = value_ + digit;
+        }
     }
 
     std::uint64_t whole_ = 0;
