@@ -14,6 +14,7 @@ paytrove="$bench_dir/startup_paytrove"
 minimal="$bench_dir/startup_minimal_qt"
 measure="$bench_dir/measure_run"
 
+# shellcheck source=SCRIPTDIR/../scripts/virtual-display.sh
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 # The display alone: the runs below bring their own programs.
 start_virtual_display true
