@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "DecodedPicture.h"
 #include "LocaleCurrencySettings.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -7,36 +8,24 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
-#include <QResource>
 #include <QStyleFactory>
-
-#include <cmath>
 
 namespace {
 
-// One of the window icon's images as the build decoded it (res/IconPixels.cpp): square, in
-// ARGB32 words, stored uncompressed. The pixmap shares the resource's memory, and the window
-// system takes ARGB32 as it is, so nothing is decoded, converted or copied here.
-QPixmap DecodedIconImage(const QString& name) {
-    const QResource resource(":/icon-pixels/" + name);
-    const int side = int(std::lround(std::sqrt(resource.size() / 4.0)));
-    QImage image(resource.data(), side, side, QImage::Format_ARGB32);
-    // Pixels are read as whole words; a copy aligns them should the resource not be.
-    if (reinterpret_cast<quintptr>(resource.data()) % alignof(quint32) != 0) {
-        image = image.copy();
-    }
-    return QPixmap::fromImage(image, Qt::NoFormatConversion);
-}
-
 QIcon ApplicationIcon() {
     // The 16-colour MAINICON is the 32-pixel image; the theme's renderings of the same
-    // dollar sign serve every other size, so title bars and task bars stay sharp at any
-    // scale without stretching one bitmap.
-    QIcon icon(DecodedIconImage("MAINICON.argb"));
-    for (int size : {16, 22, 24, 48, 64, 128, 256}) {
-        icon.addPixmap(DecodedIconImage(QString("%1.argb").arg(size)));
+    // dollar sign serve the sizes around it, up to 64, which is a 32-pixel icon at twice the
+    // resolution. Larger views (launchers, task switchers) take the installed theme icon
+    // through the desktop entry; handing the window system 128- and 256-pixel images as well
+    // cost a megabyte at every start.
+    // The window system takes ARGB32 as it is, so the pixmaps share the decoded pixels.
+    const auto pixmap = [](const QString& name) {
+        return QPixmap::fromImage(DecodedPicture(name), Qt::NoFormatConversion);
+    };
+    QIcon icon(pixmap("MAINICON.pixels"));
+    for (int size : {16, 22, 24, 48, 64}) {
+        icon.addPixmap(pixmap(QString("icon%1.pixels").arg(size)));
     }
     return icon;
 }
@@ -51,7 +40,7 @@ void SetUpApplication() {
     // The icons and pictures are compiled into a static library; nothing else would pull
     // their registration into the program.
     Q_INIT_RESOURCE(images);
-    Q_INIT_RESOURCE(icon_pixels);
+    Q_INIT_RESOURCE(picture_pixels);
     QApplication::setApplicationName("Paytrove");
     QApplication::setApplicationDisplayName("Paytrove");
     QApplication::setApplicationVersion("1.0");

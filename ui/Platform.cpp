@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "DecodedPicture.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QIcon>
@@ -98,14 +100,15 @@ namespace {
 
 // Adds the normal and disabled halves of one glyph bitmap to icon, for screens of the given
 // device pixel ratio. Returns false when there is no such bitmap.
-bool AddGlyphs(QIcon& icon, const QString& resource, qreal ratio) {
-    const QPixmap bitmap(resource);
-    if (bitmap.isNull()) {
+bool AddGlyphs(QIcon& icon, const QString& picture, qreal ratio) {
+    const QImage image = DecodedPicture(picture);
+    if (image.isNull()) {
         return false;
     }
-    const QColor transparent = bitmap.toImage().pixelColor(0, bitmap.height() - 1);
-    QPixmap glyphs = bitmap;
-    glyphs.setMask(bitmap.createMaskFromColor(transparent, Qt::MaskInColor));
+    // The colour of the bottom-left pixel stands for transparency.
+    const QColor transparent = image.pixelColor(0, image.height() - 1);
+    QPixmap glyphs = QPixmap::fromImage(image);
+    glyphs.setMask(glyphs.createMaskFromColor(transparent, Qt::MaskInColor));
     const int side = glyphs.height();
     QPixmap normal = glyphs.copy(0, 0, side, side);
     QPixmap disabled = glyphs.copy(side, 0, side, side);
@@ -118,14 +121,11 @@ bool AddGlyphs(QIcon& icon, const QString& resource, qreal ratio) {
 
 } // namespace
 
-QIcon GlyphIcon(const QString& resource) {
+QIcon GlyphIcon(const QString& name) {
     QIcon icon;
-    if (!AddGlyphs(icon, resource, 1)) {
+    if (!AddGlyphs(icon, name + ".pixels", 1)) {
         return {};
     }
-    const qsizetype dot = resource.lastIndexOf('.');
-    const QString doubleResource =
-        dot < 0 ? resource + "@2x" : resource.left(dot) + "@2x" + resource.mid(dot);
-    AddGlyphs(icon, doubleResource, 2);
+    AddGlyphs(icon, name + "@2x.pixels", 2);
     return icon;
 }

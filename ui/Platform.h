@@ -59,8 +59,8 @@ private:
 
 class QIcon;
 
-// A button glyph: a bitmap holding the normal image and, to its right, the disabled one,
-// each as wide as the bitmap is high. The colour of the bottom-left pixel is transparent.
-// A bitmap of twice the resolution beside it, named with "@2x" before the extension
-// (AboutGlyph@2x.bmp), joins the icon for screens of device pixel ratio 2 and above.
-QIcon GlyphIcon(const QString& resource);
+// A button glyph, by the name of its decoded bitmap ("AboutGlyph" for AboutGlyph.bmp): the
+// normal image and, to its right, the disabled one, each as wide as the bitmap is high. The
+// colour of the bottom-left pixel is transparent. The bitmap of twice the resolution
+// (AboutGlyph@2x.bmp) joins the icon for screens of device pixel ratio 2 and above.
+QIcon GlyphIcon(const QString& name);

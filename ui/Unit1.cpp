@@ -127,7 +127,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     BitBtn2->setAccessibleName("About");
     BitBtn2->setToolTip(aboutHint);
     BitBtn2->setAccessibleDescription(aboutHint);
-    BitBtn2->setIcon(GlyphIcon(":/AboutGlyph.bmp"));
+    BitBtn2->setIcon(GlyphIcon("AboutGlyph"));
     BitBtn2->setIconSize({16, 16});
     BitBtn2->setAutoDefault(false);
     BitBtn2->setGeometry(168, 99, 65, 25);

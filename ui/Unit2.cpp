@@ -102,15 +102,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
     Panel1->setGeometry(8, 8, 377, 337);
 
     ProductName = NewLabel(Panel1, "ProductName", "Paytrove v1.0", {63, 16});
-    QFont productFont("Liberation Sans");
-    productFont.setPixelSize(21);
-    productFont.setBold(true);
-    productFont.setItalic(true);
-    ProductName->setFont(productFont);
     QPalette productPalette = ProductName->palette();
     productPalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     ProductName->setPalette(productPalette);
-    ProductName->adjustSize();
 
     n1 = NewLabel(Panel1, "n1", rightsNotice, {63, 40});
 
@@ -129,7 +123,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
     AboutImg = new QLabel(Panel1);
     AboutImg->setObjectName("AboutImg");
     AboutImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AboutImg->setPixmap(QPixmap(":/AboutImg.bmp"));
     AboutImg->setGeometry(24, 72, 329, 257);
     const QString caption = PictureCaption();
     AboutImg->setToolTip(caption);
@@ -156,6 +149,21 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     setTabOrder(OKButton, Memo1);
     OKButton->setFocus();
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    // The picture and the title's bold italic face are needed only once the window is seen;
+    // taking them at its first showing keeps their work out of every start-up.
+    if (AboutImg->pixmap().isNull()) {
+        QFont productFont("Liberation Sans");
+        productFont.setPixelSize(21);
+        productFont.setBold(true);
+        productFont.setItalic(true);
+        ProductName->setFont(productFont);
+        ProductName->adjustSize();
+        AboutImg->setPixmap(QPixmap(":/AboutImg.bmp"));
+    }
+    QWidget::showEvent(event);
 }
 
 void TAboutBox::ShowInFront() {

@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QShowEvent;
 
 // The about window: name, version, rights notice, a picture and a distribution notice.
 // Created hidden at start-up and only ever shown and hidden afterwards, so it keeps its
@@ -35,6 +36,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
+
 // The program's icons on screens of any pixel density: the About button's glyph and the
 // application's window icon come as several images, and the right one is drawn.
 namespace {
@@ -94,18 +96,19 @@ private slots:
         QFETCH(qreal, ratio);
         QFETCH(bool, disabled);
         QFETCH(QString, resource);
-        const QIcon icon = GlyphIcon(glyph);
+        const QIcon icon = GlyphIcon("AboutGlyph");
         const QPixmap pixmap =
             icon.pixmap(QSize(16, 16), ratio, disabled ? QIcon::Disabled : QIcon::Normal);
         QVERIFY(SameImage(pixmap.toImage(), GlyphHalf(resource, disabled)));
     }
 
-    void windowIconHasEveryThemeSize() {
+    void windowIconHasTheThemeSizesUpTo64() {
         const QIcon icon = QApplication::windowIcon();
-        const QList<QSize> sizes = icon.availableSizes();
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
-        }
+        QList<QSize> sizes = icon.availableSizes();
+        std::sort(sizes.begin(), sizes.end(),
+                  [](QSize a, QSize b) { return a.width() < b.width(); });
+        const QList<QSize> expected{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+        QCOMPARE(sizes, expected);
     }
 
     void windowIconDrawsMainIconAt32AndThemeImagesElsewhere_data() {
@@ -117,7 +120,7 @@ private slots:
         QTest::newRow("16 at 2") << 16 << 2.0 << ":/MAINICON.ico";
         QTest::newRow("32 at 2") << 32 << 2.0 << ThemeIcon(64);
         QTest::newRow("24 at 1") << 24 << 1.0 << ThemeIcon(24);
-        QTest::newRow("128 at 2") << 128 << 2.0 << ThemeIcon(256);
+        QTest::newRow("24 at 2") << 24 << 2.0 << ThemeIcon(48);
     }
 
     void windowIconDrawsMainIconAt32AndThemeImagesElsewhere() {

@@ -1,0 +1,27 @@
+#include "DecodedPicture.h"
+
+#include <QResource>
+
+#include <array>
+#include <cstring>
+
+QImage DecodedPicture(const QString& name) {
+    const QResource resource(":/pixels/" + name);
+    std::array<quint32, 3> header{};
+    if (!resource.isValid() || resource.size() < qint64(sizeof header)) {
+        return {};
+    }
+    std::memcpy(header.data(), resource.data(), sizeof header);
+    const auto [width, height, format] = header;
+    const uchar* const pixels = resource.data() + sizeof header;
+    const bool knownFormat = format == QImage::Format_ARGB32 || format == QImage::Format_RGB32;
+    if (!knownFormat || resource.size() - qint64(sizeof header) != qint64(width) * height * 4) {
+        return {};
+    }
+    QImage image(pixels, int(width), int(height), QImage::Format(format));
+    // Pixels are read as whole words; a copy aligns them should the resource not be.
+    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0) {
+        image = image.copy();
+    }
+    return image;
+}
