@@ -79,6 +79,10 @@ public:
 
     // Below 10^18 the whole number also fits a signed 64-bit integer, which the
     // floating-point unit loads in one instruction.
+    // Known from the whole number, without waiting for the floating-point unit: once
+    // rounded, the value is 10^18 or more.
+    bool IsZero() const { return !rounded_ && whole_ == 0; }
+
     Extended Value() const {
         return rounded_ ? value_ : static_cast<Extended>(static_cast<std::int64_t>(whole_));
     }
@@ -179,7 +183,7 @@ Entry ParseEntry(std::string_view text) {
     Extended value = mantissa.Value();
     const std::int64_t k = exponent - fractionDigits;
     // Zero stays zero whatever k is, even where 10^k is infinite.
-    if (value != 0) {
+    if (k != 0 && !mantissa.IsZero()) {
         value = Scale(value, k);
     }
     return Entry{negative ? -value : value, 0};
