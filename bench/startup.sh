@@ -12,6 +12,7 @@ bench_dir=$(realpath "$1")
 runs=${2:-15}
 paytrove="$bench_dir/startup_paytrove"
 minimal="$bench_dir/startup_minimal_qt"
+text="$bench_dir/startup_text_qt"
 measure="$bench_dir/measure_run"
 
 # shellcheck source=SCRIPTDIR/../scripts/virtual-display.sh
@@ -37,9 +38,11 @@ run_once() {
 # One untimed run each fills the page cache and the font cache, so no program pays for
 # being first.
 run_once "$minimal" /dev/null
+run_once "$text" /dev/null
 run_once "$paytrove" /dev/null
 for _ in $(seq "$runs"); do
   run_once "$minimal" "$results/minimal"
+  run_once "$text" "$results/text"
   run_once "$paytrove" "$results/paytrove"
 done
 
@@ -54,16 +57,22 @@ figures() {
 }
 
 echo "Start-up on Xvfb, median of $runs runs each, taken in turns:"
-awk -v bare="$(figures "$results/minimal")" -v paytrove="$(figures "$results/paytrove")" '
+awk -v bare="$(figures "$results/minimal")" -v text="$(figures "$results/text")" \
+  -v paytrove="$(figures "$results/paytrove")" '
   function row(name, f) {
-    printf "  %-15s %8.1f ms %8.1f ms %8.1f ms %8.1f MiB\n", name, f[1] / 1000, f[2] / 1000,
+    printf "  %-22s %8.1f ms %8.1f ms %8.1f ms %8.1f MiB\n", name, f[1] / 1000, f[2] / 1000,
       f[3] / 1000, f[4] / 1024
   }
+  function ratio(name, f, g) {
+    printf "  %-22s %11.3f %11.3f %11.3f %12.3f\n", name, f[1] / g[1], f[2] / g[2],
+      f[3] / g[3], f[4] / g[4]
+  }
   BEGIN {
-    split(bare, b, " "); split(paytrove, p, " ")
-    printf "  %-15s %11s %11s %11s %12s\n", "", "first paint", "process", "processor", "peak memory"
+    split(bare, b, " "); split(text, t, " "); split(paytrove, p, " ")
+    printf "  %-22s %11s %11s %11s %12s\n", "", "first paint", "process", "processor", "peak memory"
     row("bare Qt window", b)
+    row("label and line edit", t)
     row("Paytrove", p)
-    printf "  %-15s %11.3f %11.3f %11.3f %12.3f\n", "ratio", p[1] / b[1], p[2] / b[2],
-      p[3] / b[3], p[4] / b[4]
+    ratio("Paytrove / bare", p, b)
+    ratio("Paytrove / label+edit", p, t)
   }'
