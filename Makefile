@@ -1,7 +1,7 @@
 # Two commands do everything on a fresh Debian 12 machine:
 #   make run   installs what is missing, builds and starts Paytrove
 #   make test  installs what is missing, builds and runs every test
-#   make bench prints the core's speed figures
+#   make bench prints the speed and memory figures (the core, the Tab key, start-up)
 # The build lives in build/; the core's sanitizer build in build-sanitize/; the core's
 # fuzz targets, built with clang, in build-fuzz/.
 

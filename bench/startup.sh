@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Compares Paytrove's start-up with the least a Qt Widgets program does to show a window.
-# Both run on one virtual X display, taking turns, and end right after their window's first
-# paint. For each run: the time to that first paint and to the end of the process, the
-# processor time and the peak resident memory. Prints the medians and Paytrove's figures as
-# a ratio of the bare window's. Processor time stays comparable while other work loads the
-# machine; the wall times do not.
+# Compares Paytrove's start-up with the least a Qt Widgets program does to show a window
+# (one empty window) and to show text (a window with one label and one line edit). All
+# three run on one virtual X display, taking turns, and end right after their window's
+# first paint. For each run: the time to that first paint and to the end of the process,
+# the processor time and the peak resident memory. Prints the medians and Paytrove's
+# figures as ratios of the other two. Processor time stays comparable while other work
+# loads the machine; the wall times do not.
 #   startup.sh BENCH_BUILD_DIR [RUNS]    (RUNS defaults to 15)
 set -euo pipefail
 
