@@ -41,7 +41,10 @@ test: build build-sanitize build-fuzz
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
 	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
 
+# The core's benchmarks run ten times each, interleaved at random, so that the ratios
+# compare figures taken under the same conditions on a shared machine.
 bench: build
-	$(BUILD)/bench/calc_benchmarks
+	$(BUILD)/bench/calc_benchmarks --benchmark_repetitions=10 \
+	    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 	$(BUILD)/bench/tab_benchmarks
 	bench/startup.sh $(BUILD)/bench

@@ -38,18 +38,16 @@ constexpr auto exactPowersOfTen = [] {
 // a long mantissa can still carry the result back into range; there the exact quotient
 // is rounded instead.
 Extended Scale(Extended value, std::int64_t k) {
-    if (k >= -largestExactPowerOfTen && k <= largestExactPowerOfTen) {
-        // One of the two powers is 1, and multiplying or dividing by 1 is exact, so this
-        // is the one rounded product or quotient, without a branch on the sign of k.
-        const auto up = static_cast<std::size_t>(std::max<std::int64_t>(k, 0));
-        const auto down = static_cast<std::size_t>(std::max<std::int64_t>(-k, 0));
-        return value * exactPowersOfTen[up] / exactPowersOfTen[down];
-    }
     constexpr std::int64_t largestFinitePower = std::numeric_limits<Extended>::max_exponent10;
     if (k < -largestFinitePower) {
         return ScaleByPowerOfTen(value, k);
     }
-    return k > 0 ? value * PowerOfTen(k) : value / PowerOfTen(-k);
+    const auto power = [](std::int64_t exponent) {
+        return exponent <= largestExactPowerOfTen
+                   ? exactPowersOfTen[static_cast<std::size_t>(exponent)]
+                   : PowerOfTen(exponent);
+    };
+    return k > 0 ? value * power(k) : value / power(-k);
 }
 
 // 10^0 to 10^18, the powers of ten below 2^63.
