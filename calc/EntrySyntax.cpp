@@ -2,6 +2,7 @@
 
 #include "DigitRun.h"
 #include "ExactArithmetic.h"
+#include "PowerTable.h"
 
 #include <algorithm>
 #include <array>
@@ -23,15 +24,7 @@ constexpr std::int64_t exponentCeiling = std::int64_t{1} << 61;
 
 // 10^0 to 10^27, every one exact in extended precision (5^27 needs 63 bits).
 constexpr std::int64_t largestExactPowerOfTen = 27;
-constexpr auto exactPowersOfTen = [] {
-    std::array<Extended, largestExactPowerOfTen + 1> powers{};
-    Extended power = 1;
-    for (Extended& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
+constexpr auto exactPowersOfTen = PowerTable<Extended, largestExactPowerOfTen + 1>(10);
 
 // One rounded multiplication or division by the nearest extended 10^|k|. A divisor
 // beyond the extended range would be infinite and turn every quotient into zero, though
@@ -51,15 +44,7 @@ Extended Scale(Extended value, std::int64_t k) {
 }
 
 // 10^0 to 10^18, the powers of ten below 2^63.
-constexpr auto exactWholePowersOfTen = [] {
-    std::array<std::uint64_t, 19> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
+constexpr auto exactWholePowersOfTen = PowerTable<std::uint64_t, 19>(10);
 
 // The mantissa's value, ten times and plus the next digit, each step rounded. While it
 // stays below 10^18 every step is exact, so a whole number does the same work faster.

@@ -1,6 +1,7 @@
 #include "ExactArithmetic.h"
 
 #include "ExtendedBits.h"
+#include "PowerTable.h"
 
 #include <algorithm>
 #include <array>
@@ -230,15 +231,7 @@ __extension__ using UInt128 = unsigned __int128;
 // 5^0 to 5^27: the powers of five that fit 63 bits, so that a significand times one of
 // them fits 128.
 constexpr int largestSmallPowerOfFive = 27;
-constexpr auto smallPowersOfFive = [] {
-    std::array<std::uint64_t, largestSmallPowerOfFive + 1> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& entry : powers) {
-        entry = power;
-        power *= 5;
-    }
-    return powers;
-}();
+constexpr auto smallPowersOfFive = PowerTable<std::uint64_t, largestSmallPowerOfFive + 1>(5);
 
 // significand x 5^exponent as the ratio numerator / denominator: the power of five goes
 // above the line when exponent is positive and below it otherwise.
