@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
 
-#include "Unit1.h"
-#include "Unit2.h"
+#include "AboutWindow.h"
+#include "CalculatorWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,8 +1,7 @@
 #include "UiTestSupport.h"
 
-#include "Platform.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "AboutWindow.h"
+#include "CalculatorWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -99,7 +98,7 @@ private slots:
         QCOMPARE(StatusLine(), QString("Welcome to Paytrove"));
         QCOMPARE(QApplication::focusWidget(), MainForm->Hrly);
         QVERIFY(!AboutBox->isVisible());
-        QVERIFY(!Calculator().SalaryValid);
+        QVERIFY(!MainForm->Model().SalaryValid());
         QVERIFY(!MainForm->windowIcon().isNull());
     }
 
@@ -239,7 +238,7 @@ private slots:
         QCOMPARE(FieldTexts(), texts);
         QCOMPARE(MainForm->Flag->text(), QString("Gross Income"));
         QCOMPARE(StatusLine(), QString(" "));
-        QVERIFY(Calculator().SalaryValid);
+        QVERIFY(MainForm->Model().SalaryValid());
         QCOMPARE(BeepCount(), beeps);
     }
 
@@ -248,7 +247,7 @@ private slots:
         Enter(MainForm->Tax, "45");
         const QStringList net = FieldTexts();
         QCOMPARE(StatusLine(), QString("Where do you live, Sweden?"));
-        const CalculatorState before = Calculator();
+        const GrossFigures before = MainForm->Model().Gross();
         const std::size_t beeps = BeepCount();
         for (const QString& text : {QString("$80.00"), QString("1,000"), QString("12."),
                                     QString(""), QString("\t5"), QString("abc")}) {
@@ -257,7 +256,7 @@ private slots:
             QCOMPARE(MainForm->Dly->text(), text);
             QCOMPARE(MainForm->Hrly->text(), net[0]);
             QCOMPARE(MainForm->Flag->text(), QString("Net Income"));
-            QVERIFY(Calculator().gross == before.gross);
+            QVERIFY(MainForm->Model().Gross() == before);
         }
         QCOMPARE(BeepCount(), beeps);
     }
@@ -274,7 +273,7 @@ private slots:
         QTest::keyClick(MainForm->Hrly, Qt::Key_Tab);
         QCOMPARE(StatusLine(), QString(" "));
         QCOMPARE(MainForm->Flag->text(), QString(" "));
-        QVERIFY(!Calculator().SalaryValid);
+        QVERIFY(!MainForm->Model().SalaryValid());
     }
 
     void anOverflowingEntryChangesNothingButTheStatusLine_data() {
@@ -295,7 +294,7 @@ private slots:
         QFETCH(QString, entry);
         Enter(MainForm->Hrly, "10");
         const QStringList texts = FieldTexts();
-        const CalculatorState before = Calculator();
+        const GrossFigures before = MainForm->Model().Gross();
         ErrorBox box;
         box.Arm();
         Enter(Field(field), entry);
@@ -307,7 +306,7 @@ private slots:
         QCOMPARE(box.buttons, 1);
         QCOMPARE(StatusLine(), QString(" "));
         QCOMPARE(MainForm->Flag->text(), QString("Gross Income"));
-        QVERIFY(Calculator().gross == before.gross);
+        QVERIFY(MainForm->Model().Gross() == before);
         QStringList expected = texts;
         expected[FieldTexts().indexOf(entry)] = entry;
         QCOMPARE(FieldTexts(), expected);
@@ -322,7 +321,7 @@ private slots:
         Enter(MainForm->Hrly, "1e35");
         QTRY_COMPARE(box.seen, 1);
         QTRY_COMPARE(QApplication::activeWindow(), MainForm);
-        QVERIFY(!Calculator().SalaryValid);
+        QVERIFY(!MainForm->Model().SalaryValid());
         QCOMPARE(MainForm->Flag->text(), QString(" "));
         Enter(MainForm->Tax, "");
         QCOMPARE(StatusLine(), QString("Salary data isn't valid."));
@@ -365,14 +364,14 @@ private slots:
         QFETCH(QString, yearly);
         QFETCH(QString, status);
         Enter(MainForm->Yrly, "1000000000000");
-        const CalculatorState gross = Calculator();
+        const GrossFigures gross = MainForm->Model().Gross();
         const std::size_t beeps = BeepCount();
         Enter(MainForm->Tax, bracket);
         QCOMPARE(MainForm->Yrly->text(), yearly);
         QCOMPARE(StatusLine(), status);
         QCOMPARE(MainForm->Flag->text(), QString("Net Income"));
         QCOMPARE(BeepCount(), beeps);
-        QVERIFY(Calculator().gross == gross.gross);
+        QVERIFY(MainForm->Model().Gross() == gross);
         // Leaving the bracket again gives the same texts: the gross figures never change.
         const QStringList net = FieldTexts();
         QTest::mouseClick(MainForm->Tax, Qt::LeftButton);
