@@ -153,12 +153,12 @@ CASES = [
 ]
 
 
-def environment():
+def environment(locale_name=locale):
     """The locale under test and no display of any kind."""
     env = {k: v for k, v in os.environ.items()
            if not k.startswith("LC_") and k not in
            ("LANG", "LANGUAGE", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    env["LC_ALL"] = locale
+    env["LC_ALL"] = locale_name
     return env
 
 
@@ -171,9 +171,9 @@ def shown(arguments):
     return text if len(text) < 120 else text[:117] + "..."
 
 
-def run(arguments, stdout=subprocess.PIPE):
+def run(arguments, stdout=subprocess.PIPE, locale_name=locale):
     return subprocess.run([paytrove, *arguments], stdout=stdout, stderr=subprocess.PIPE,
-                          env=environment(), timeout=60, preexec_fn=no_core_files)
+                          env=environment(locale_name), timeout=60, preexec_fn=no_core_files)
 
 
 def check_table():
@@ -205,6 +205,23 @@ def check_unwritable_output():
     return 0
 
 
+def check_other_character_set():
+    """A terminal under a locale of another character set gets the texts in that set."""
+    failures = 0
+    for arguments, expected in (
+            (["--hourly", "10"], (b"Hourly: 10,00 \xa4\nDaily: 80,00 \xa4\nWeekly: 400,00 \xa4\n"
+                                  b"Monthly: 1.733,33 \xa4\nYearly: 20.800,00 \xa4\n"
+                                  b"Gross Income\n", b"", 0)),
+            (["--hourly", "1", "--tax", "十五 €"],
+             (b"", b"paytrove: ?? \xa4 is not a valid entry.\n", 2))):
+        result = run(arguments, locale_name="de_DE@euro")
+        if (result.stdout, result.stderr, result.returncode) != expected:
+            failures += 1
+            print(f"FAIL: paytrove {shown(arguments)} under de_DE@euro gave {result.stdout!r}, "
+                  f"{result.stderr!r}, {result.returncode}")
+    return failures
+
+
 def check_window_takes_qt_options():
     """With no display, only Qt's -platform option lets the window open; an unknown
     platform shows that Qt got the option."""
@@ -229,7 +246,8 @@ def check_window_takes_qt_options():
 
 
 cases, failures = check_table()
-failures += check_unwritable_output() + check_window_takes_qt_options()
-checks = cases + 4
+failures += (check_unwritable_output() + check_other_character_set() +
+             check_window_takes_qt_options())
+checks = cases + 6
 print(f"{checks - failures} passed, {failures} failed ({locale})")
 sys.exit(1 if failures else 0)
