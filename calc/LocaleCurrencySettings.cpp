@@ -174,8 +174,8 @@ std::optional<std::string> SeparatorOf(const OpenedLocale& locale, nl_item item,
 }
 
 // A locale that does not group plain numbers gets the default ",", unless that is its decimal
-// point too (pt_PT, bg_BG, sr_RS, ...), which would make 1,234,567,89 of 1234567.89: then its
-// grouping of money stands in, or else the other of "," and ".".
+// point too (pt_PT, bg_BG, sr_RS, ...) and 1234567.89 would read 1,234,567,89: then the
+// separator it groups money with stands in, or else the other of "," and ".".
 std::string GroupSeparatorOf(const OpenedLocale& locale, const std::string& decimalPoint) {
     if (std::optional<std::string> numeric = SeparatorOf(locale, THOUSEP, _NL_NUMERIC_CODESET))
         return *numeric;
