@@ -8,11 +8,17 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <ostream>
 #include <sstream>
 #include <string>
 
 #include <sys/wait.h>
+
+// While LOCPATH is set, the C library's newlocale (glibc 2.36) keeps the list of locale
+// directories it builds from it on every call and never frees it; under LeakSanitizer that one
+// allocation is the C library's, not Paytrove's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:__argz_add_sep\n";
+}
 
 namespace {
 
@@ -64,11 +70,6 @@ const Placement Placements[] = {
     {1, 2, 4, 2, 12, "$ 5.00", "$ -5.00"},
 };
 
-void PrintTo(const Placement& placement, std::ostream* out) {
-    *out << "cs_precedes " << placement.symbolFirst << ", sep_by_space " << placement.space
-         << ", sign_posn " << placement.signPosition;
-}
-
 // A character map of ASCII alone keeps each locale quick to build and independent of the
 // system's locale sources; the name UTF-8 gives the locale that character set.
 std::string AsciiCharacterMap() {
@@ -108,28 +109,34 @@ std::string Contents(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Builds one placement into a locale of its own with localedef, in a directory that LOCPATH
-// names for the length of the test.
-class LocaleLayout : public testing::TestWithParam<Placement> {
-protected:
-    static constexpr const char* Name = "paytrove_layout";
+// The name of the locale built for a placement, such as "layout_124".
+std::string LocaleName(const Placement& placement) {
+    return "layout_" + std::to_string(placement.symbolFirst) + std::to_string(placement.space) +
+           std::to_string(placement.signPosition);
+}
 
+// Builds every placement into a locale of its own with localedef, in a directory that LOCPATH
+// names for the length of the test. One test for all of them keeps the work to one process.
+class LocaleLayouts : public testing::Test {
+protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "paytrove-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
         std::ofstream(directory_ / "charmap") << AsciiCharacterMap();
-        std::ofstream(directory_ / "source") << LocaleSource(GetParam());
-
-        // -c writes the locale although the categories left out draw warnings (status 1).
-        const std::string command = "localedef -c -i '" + (directory_ / "source").string() +
-                                    "' -f '" + (directory_ / "charmap").string() + "' '" +
-                                    (directory_ / Name).string() + "' >'" +
-                                    (directory_ / "log").string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status)) << command;
-        ASSERT_NE(WEXITSTATUS(status), 127) << "localedef (Debian package libc-bin) is missing";
-        ASSERT_LE(WEXITSTATUS(status), 1) << Contents(directory_ / "log");
+        for (const Placement& placement : Placements) {
+            const std::string name = LocaleName(placement);
+            std::ofstream(directory_ / (name + ".source")) << LocaleSource(placement);
+            // -c writes the locale although the categories left out draw warnings (status 1).
+            const std::string command =
+                "localedef -c -i '" + (directory_ / (name + ".source")).string() + "' -f '" +
+                (directory_ / "charmap").string() + "' '" + (directory_ / name).string() + "' >'" +
+                (directory_ / "log").string() + "' 2>&1";
+            const int status = std::system(command.c_str());
+            ASSERT_TRUE(WIFEXITED(status)) << command;
+            ASSERT_NE(WEXITSTATUS(status), 127) << "localedef (Debian package libc-bin) is missing";
+            ASSERT_LE(WEXITSTATUS(status), 1) << command << "\n" << Contents(directory_ / "log");
+        }
 
         if (const char* old = std::getenv("LOCPATH"))
             savedLocalePath_ = old;
@@ -150,21 +157,18 @@ private:
     std::optional<std::string> savedLocalePath_;
 };
 
-TEST_P(LocaleLayout, TakesTheLayoutsOfItsPlacement) {
-    const Placement& placement = GetParam();
-    const CurrencySettings settings = CurrencySettingsOfLocale(Name);
-    ASSERT_EQ(settings.Symbol, "$") << "the locale built for the test did not open";
-    EXPECT_EQ(+settings.PositivePattern, placement.positive);
-    EXPECT_EQ(+settings.NegativePattern, placement.negative);
-    EXPECT_EQ(CurrencyText(5.0L, settings), placement.positiveText);
-    EXPECT_EQ(CurrencyText(-5.0L, settings), placement.negativeText);
+TEST_F(LocaleLayouts, EachPlacementTakesItsLayouts) {
+    for (const Placement& placement : Placements) {
+        SCOPED_TRACE(testing::Message()
+                     << "cs_precedes " << placement.symbolFirst << ", sep_by_space "
+                     << placement.space << ", sign_posn " << placement.signPosition);
+        const CurrencySettings settings = CurrencySettingsOfLocale(LocaleName(placement).c_str());
+        ASSERT_EQ(settings.Symbol, "$") << "the locale built for the test did not open";
+        EXPECT_EQ(+settings.PositivePattern, placement.positive);
+        EXPECT_EQ(+settings.NegativePattern, placement.negative);
+        EXPECT_EQ(CurrencyText(5.0L, settings), placement.positiveText);
+        EXPECT_EQ(CurrencyText(-5.0L, settings), placement.negativeText);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(LocaleCurrencySettings, LocaleLayout, testing::ValuesIn(Placements),
-                         [](const testing::TestParamInfo<Placement>& param) {
-                             return "cs" + std::to_string(param.param.symbolFirst) + "_sep" +
-                                    std::to_string(param.param.space) + "_sign" +
-                                    std::to_string(param.param.signPosition);
-                         });
 
 } // namespace
