@@ -7,10 +7,6 @@
 
 namespace {
 
-// The window's captions of the five period fields.
-constexpr std::array<std::string_view, periodCount> captions{
-    "Hourly:", "Daily:", "Weekly:", "Monthly:", "Yearly:"};
-
 // The status line's text when there is nothing to say.
 constexpr std::string_view blank = " ";
 
@@ -38,7 +34,7 @@ TextAnswer PrintAmounts(char periodLetter, std::string_view amount, std::string_
     std::string& out = answer.standardOutput;
     const std::array<std::string, periodCount>& amounts = outcome.amounts.value();
     for (std::size_t period = 0; period < periodCount; ++period) {
-        out.append(captions[period]).append(" ").append(amounts[period]).append("\n");
+        out.append(periodCaptions[period]).append(" ").append(amounts[period]).append("\n");
     }
     out.append(outcome.grossNetLabel.value()).append("\n");
     if (outcome.statusLine != blank) {
