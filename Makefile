@@ -10,6 +10,9 @@ SANITIZE_BUILD := build-sanitize
 FUZZ_BUILD := build-fuzz
 JOBS ?= $(shell nproc)
 
+# The nested makes of CMake's build files inherit this, so no "Entering directory" lines.
+MAKEFLAGS += --no-print-directory
+
 .PHONY: run test bench setup build build-sanitize build-fuzz
 
 setup:
