@@ -43,12 +43,12 @@ run: build
 	@scripts/run.sh $(BUILD)/app/paytrove
 
 test: build build-sanitize build-fuzz
-	ctest --test-dir $(BUILD) --output-on-failure
-	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure
-	ctest --test-dir $(FUZZ_BUILD) --output-on-failure
+	cd $(BUILD) && ctest --output-on-failure
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure
+	cd $(FUZZ_BUILD) && ctest --output-on-failure
 
 fuzz: build-fuzz
-	PAYTROVE_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(FUZZ_BUILD) --output-on-failure
+	cd $(FUZZ_BUILD) && PAYTROVE_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --output-on-failure
 
 # The core's benchmarks run ten times each, interleaved at random, so that the ratios
 # compare figures taken under the same conditions on a shared machine.

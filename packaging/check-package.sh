@@ -49,8 +49,8 @@ standard_references=(
 host_name_pattern='[A-Za-z][A-Za-z0-9+.-]*://[^\s"'\''<>()\\]*'
 host_name_pattern+='|[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+'
 host_name_pattern+='|(?<![A-Za-z0-9_@/.-])([A-Za-z0-9-]+\.)+[A-Za-z]{2,63}(?!\.?[A-Za-z0-9_-])'
-# Every top-level domain, so that a bare name such as "paytrove.org" is told from a file
-# name such as "paytrove.svg".
+# Every top-level domain, so that a bare host name is told from a file name such as
+# "paytrove.svg".
 top_level_domains=$(grep -vE '^(//|$)' /usr/share/publicsuffix/public_suffix_list.dat |
   grep -v '\.' | sed 's/^[*!]\.\{0,1\}//' | sort -u)
 
