@@ -42,9 +42,11 @@ build-fuzz: setup $(FUZZ_BUILD)/CMakeCache.txt
 run: build
 	@scripts/run.sh $(BUILD)/app/paytrove
 
+# The windows' tests spend most of their time waiting for the window system, so JOBS tests
+# run side by side; the fuzz targets run one after another, each exploring for 15 seconds.
 test: build build-sanitize build-fuzz
-	cd $(BUILD) && ctest --output-on-failure
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure
+	cd $(BUILD) && ctest --output-on-failure --parallel $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure --parallel $(JOBS)
 	cd $(FUZZ_BUILD) && ctest --output-on-failure
 
 fuzz: build-fuzz
