@@ -4,7 +4,7 @@
 #   1. installs into a scratch directory (prefix /usr) and validates the desktop entry and
 #      the AppStream metainfo there, and that both name the one application id and icon;
 #   2. builds the Debian package with CPack and checks its file list, its dependencies and
-#      that lintian finds no errors in it;
+#      that lintian finds neither errors nor warnings in it;
 #   3. checks that neither the installed files nor the package (files and control fields)
 #      name a host other than the reserved ones and the standard references: Paytrove has
 #      no public home, and a name it does not own would send people to whoever registers it.
@@ -156,12 +156,12 @@ done
 
 echo "== lintian"
 lintian_status=0
-lintian_report=$(lintian --fail-on error --tag-display-limit 0 "$deb" 2>&1) || lintian_status=$?
+lintian_report=$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1) || lintian_status=$?
 if [ -n "$lintian_report" ]; then
   sed 's/^/  /' <<<"$lintian_report"
 fi
-if [ "$lintian_status" -ne 0 ] || grep -q '^E: ' <<<"$lintian_report"; then
-  fail "lintian finds errors (exit $lintian_status)"
+if [ "$lintian_status" -ne 0 ] || grep -q '^[EW]: ' <<<"$lintian_report"; then
+  fail "lintian finds errors or warnings (exit $lintian_status)"
 fi
 
 echo "== host names in the installation and the package"
