@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessibility.h"
 #include "DecodedPicture.h"
 #include "LocaleCurrencySettings.h"
 #include "Unit1.h"
@@ -55,6 +56,7 @@ void SetUpApplication() {
     font.setPixelSize(11);
     font.setStretch(96);
     QApplication::setFont(font);
+    InstallAccessibleInterfaces();
 }
 
 void CreateForms() {
