@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "CurrencyText.h"
 #include "EntrySyntax.h"
@@ -49,6 +50,7 @@ struct FieldLayout {
     QLineEdit* TMainForm::*field;
     const char* name;
     const char* accessibleName;
+    QLabel* TMainForm::*caption;
     const QString* hint;
     QRect geometry;
     void (TMainForm::*exitHandler)();
@@ -56,17 +58,48 @@ struct FieldLayout {
 
 // In tab order; the five period fields come first, in period order.
 const FieldLayout fieldLayouts[] = {
-    {&TMainForm::Hrly, "Hrly", "Hourly", &periodHint, {42, 10, 55, 21}, &TMainForm::HrlyExit},
-    {&TMainForm::Dly, "Dly", "Daily", &periodHint, {156, 10, 64, 21}, &TMainForm::DlyExit},
-    {&TMainForm::Wkly, "Wkly", "Weekly", &periodHint, {42, 40, 71, 21}, &TMainForm::WklyExit},
+    {&TMainForm::Hrly,
+     "Hrly",
+     "Hourly",
+     &TMainForm::Label1,
+     &periodHint,
+     {42, 10, 55, 21},
+     &TMainForm::HrlyExit},
+    {&TMainForm::Dly,
+     "Dly",
+     "Daily",
+     &TMainForm::Label2,
+     &periodHint,
+     {156, 10, 64, 21},
+     &TMainForm::DlyExit},
+    {&TMainForm::Wkly,
+     "Wkly",
+     "Weekly",
+     &TMainForm::Label3,
+     &periodHint,
+     {42, 40, 71, 21},
+     &TMainForm::WklyExit},
     {&TMainForm::Mnthly,
      "Mnthly",
      "Monthly",
+     &TMainForm::Label4,
      &periodHint,
      {156, 40, 83, 21},
      &TMainForm::MnthlyExit},
-    {&TMainForm::Yrly, "Yrly", "Yearly", &periodHint, {42, 69, 87, 21}, &TMainForm::YrlyExit},
-    {&TMainForm::Tax, "Tax", "Tax bracket", &taxHint, {110, 101, 43, 21}, &TMainForm::TaxChange},
+    {&TMainForm::Yrly,
+     "Yrly",
+     "Yearly",
+     &TMainForm::Label5,
+     &periodHint,
+     {42, 69, 87, 21},
+     &TMainForm::YrlyExit},
+    {&TMainForm::Tax,
+     "Tax",
+     "Tax bracket",
+     &TMainForm::Label6,
+     &taxHint,
+     {110, 101, 43, 21},
+     &TMainForm::TaxChange},
 };
 
 QFont PixelFont(int pixelSize, bool bold) {
@@ -102,6 +135,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     for (const LabelLayout& layout : labelLayouts) {
         auto* label = new QLabel(client);
         label->setObjectName(layout.name);
+        if (layout.label == &TMainForm::Flag) {
+            MarkCaptionMayBeBlank(label);
+        }
         label->setTextFormat(Qt::PlainText);
         label->setText(layout.caption);
         label->move(layout.left, layout.top);
@@ -118,6 +154,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
         field->setToolTip(*layout.hint);
         field->setAccessibleDescription(*layout.hint);
         field->setGeometry(layout.geometry);
+        // Assistive technology then reads each field as labelled by its caption.
+        (this->*layout.caption)->setBuddy(field);
         exitEvents->OnExit(field, [this, handler = layout.exitHandler] { (this->*handler)(); });
         this->*layout.field = field;
     }
@@ -143,11 +181,13 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
     StatusBar = statusBar();
     StatusBar->setObjectName("StatusBar");
+    StatusBar->setAccessibleName("Status");
     StatusBar->setFont(PixelFont(8, false));
     StatusBar->setFixedHeight(19);
     StatusBar->setSizeGripEnabled(true);
     statusLine = new QLabel(StatusBar);
     statusLine->setObjectName("StatusLine");
+    MarkCaptionMayBeBlank(statusLine);
     statusLine->setTextFormat(Qt::PlainText);
     statusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -515,6 +515,14 @@ private slots:
             QVERIFY(accessible->state().readOnly);
         }
     }
+
+    void isADialogToAssistiveTechnology() {
+        STEP(ShowAboutBox());
+        QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(AboutBox);
+        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->text(QAccessible::Name), QString("About Paytrove"));
+        QCOMPARE(window->text(QAccessible::Description), QString());
+    }
 };
 
 REGISTER_UI_TEST(AboutBoxTest);
