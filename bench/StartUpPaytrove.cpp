@@ -1,13 +1,14 @@
 // Paytrove's start-up, step for step as the program runs it, ending right after the
 // calculator window's first paint.
-#include "Application.h"
+#include "CalculatorWindow.h"
+#include "LocaleCurrencySettings.h"
 #include "QuitAfterFirstPaint.h"
-#include "Unit1.h"
+#include "StartUp.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    ReadCurrencySettingsAtStartUp();
+    ReadCurrencySettings();
     QApplication application(argc, argv);
     SetUpApplication();
     CreateForms();

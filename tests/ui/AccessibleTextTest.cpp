@@ -1,8 +1,8 @@
 #include "UiTestSupport.h"
 
+#include "AboutWindow.h"
 #include "Accessibility.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "CalculatorWindow.h"
 
 #include <QAccessible>
 #include <QApplication>

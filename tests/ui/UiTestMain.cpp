@@ -1,4 +1,4 @@
-#include "Application.h"
+#include "StartUp.h"
 #include "UiTestSupport.h"
 
 #include <QApplication>

@@ -1,10 +1,9 @@
-#include "Application.h"
+#include "StartUp.h"
 
+#include "AboutWindow.h"
 #include "Accessibility.h"
+#include "CalculatorWindow.h"
 #include "DecodedPicture.h"
-#include "LocaleCurrencySettings.h"
-#include "Unit1.h"
-#include "Unit2.h"
 
 #include <QApplication>
 #include <QFont>
@@ -32,10 +31,6 @@ QIcon ApplicationIcon() {
 }
 
 } // namespace
-
-void ReadCurrencySettingsAtStartUp() {
-    ReadCurrencySettings();
-}
 
 void SetUpApplication() {
     // The icons and pictures are compiled into a static library; nothing else would pull
