@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -49,9 +50,26 @@ public:
 
 // A line edit entered from the keyboard selects its text while it takes the focus, so Qt
 // reports the new selection before it reports the focus, and Orca 43 takes such selection
-// news as a silent move of the focus: it then says nothing of the field. Reporting the focus
-// as the line edit is about to take it puts the two the right way round; Qt's own report
-// that follows changes nothing.
+// news as a silent move of the focus: it then says nothing of the field. The focus is
+// reported as the line edit is about to take it, and Qt's own report that follows is
+// dropped, since a screen reader that sees the same focus twice skips the first.
+QPointer<QObject> focusReportedEarly;
+
+void DropRepeatedFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus && focusReportedEarly != nullptr) {
+        const bool repeated = event->object() == focusReportedEarly;
+        focusReportedEarly = nullptr;
+        if (repeated) {
+            return;
+        }
+    }
+    // On to the platform, as if no handler were installed. (Only table events do more in
+    // updateAccessibility than hand the event on, and the windows have no table.)
+    const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
 class FocusBeforeSelection : public QObject {
 public:
     using QObject::QObject;
@@ -65,6 +83,7 @@ protected:
                 reason == Qt::ShortcutFocusReason) {
                 QAccessibleEvent focus(watched, QAccessible::Focus);
                 QAccessible::updateAccessibility(&focus);
+                focusReportedEarly = watched;
             }
         }
         return false;
@@ -91,6 +110,9 @@ QAccessibleInterface* PaytroveAccessibleInterface(const QString& className, QObj
     if (className == QLatin1String("TAboutBox")) {
         return new AccessibleWindow(widget, QAccessible::Dialog);
     }
+    if (className == QLatin1String("Announcer")) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
     if (className == QLatin1String("QLabel") && object->property(blankCaptionProperty).toBool()) {
         return new AccessibleBlankableLabel(static_cast<QLabel*>(widget));
     }
@@ -100,6 +122,7 @@ QAccessibleInterface* PaytroveAccessibleInterface(const QString& className, QObj
 void InstallAccessibleInterfaces() {
     QAccessible::installFactory(PaytroveAccessibleInterface);
     qApp->installEventFilter(new FocusBeforeSelection(qApp));
+    QAccessible::installUpdateHandler(DropRepeatedFocus);
 }
 
 void MarkCaptionMayBeBlank(QLabel* label) {

@@ -7,10 +7,10 @@ class QString;
 
 // Puts the program's own accessible interfaces in front of Qt's: the edit boxes answer every
 // text query at once (see AccessibleLineEdit), the calculator window is a window whose
-// description is not its hint, the about window is a dialog, and labels marked below never
-// give a blank name. Also makes a line edit entered by Tab report its focus before its
-// selection, so that screen readers speak it. Called once the application object exists,
-// before any window is made.
+// description is not its hint, the about window is a dialog, an Announcer is a notification,
+// and labels marked below never give a blank name. Also makes a line edit entered by Tab
+// report its focus before its selection, and only once, so that screen readers speak it.
+// Called once the application object exists, before any window is made.
 void InstallAccessibleInterfaces();
 
 // The factory that InstallAccessibleInterfaces installs: the interface for an object seen

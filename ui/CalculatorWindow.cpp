@@ -2,6 +2,8 @@
 
 #include "AboutWindow.h"
 #include "Accessibility.h"
+#include "Announcement.h"
+#include "Announcer.h"
 #include "Bell.h"
 #include "ButtonGlyphs.h"
 #include "CoreText.h"
@@ -179,6 +181,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar->addWidget(statusLine, 1);
 
+    announcer = new Announcer(client);
+
     resize(242, 145);
     move(200, 111);
     Hrly->setFocus();
@@ -211,11 +215,16 @@ void TMainForm::BitBtn2Click() {
 }
 
 void TMainForm::Recalculate(char periodLetter, const QString& text) {
-    ShowOutcome(calculator.Recalculate(periodLetter, ToCoreText(text), ToCoreText(Tax->text())));
+    const Outcome outcome =
+        calculator.Recalculate(periodLetter, ToCoreText(text), ToCoreText(Tax->text()));
+    ShowOutcome(outcome);
+    AnnounceOutcome(outcome);
 }
 
 void TMainForm::TaxChange() {
-    ShowOutcome(calculator.TaxChange(ToCoreText(Tax->text())));
+    const Outcome outcome = calculator.TaxChange(ToCoreText(Tax->text()));
+    ShowOutcome(outcome);
+    AnnounceOutcome(outcome);
 }
 
 void TMainForm::ShowOutcome(const Outcome& outcome) {
@@ -234,6 +243,16 @@ void TMainForm::ShowOutcome(const Outcome& outcome) {
     if (outcome.error) {
         ShowErrorBox(FromCoreText(*outcome.error));
     }
+}
+
+void TMainForm::AnnounceOutcome(const Outcome& outcome) {
+    const QString message = FromCoreText(Announcement(outcome));
+    // Leaving a field whose amount did not change shows the same amounts again, which is no
+    // news; a rejection beeps, and is spoken every time.
+    if (message != lastAnnouncement || outcome.beep) {
+        announcer->Announce(message);
+    }
+    lastAnnouncement = message;
 }
 
 QLineEdit* TMainForm::PeriodField(std::size_t period) const {

@@ -490,7 +490,7 @@ private slots:
         QTest::newRow("AboutImg") << "AboutImg" << int(QAccessible::Graphic) << "Picture"
                                   << caption;
         QTest::newRow("ProductName")
-            << "ProductName" << int(QAccessible::StaticText) << "Paytrove v1.0" << QString();
+            << "ProductName" << int(QAccessible::StaticText) << "Paytrove version 1.0" << QString();
         QTest::newRow("n1") << "n1" << int(QAccessible::StaticText) << QString() << QString();
     }
 

@@ -207,6 +207,17 @@ void DropCursorWarnings(QtMsgType type, const QMessageLogContext& context, const
     }
 }
 
+// Counts the times a widget is shown.
+struct ShowCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            ++count;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class AccessibleTextTest : public QObject {
@@ -350,6 +361,44 @@ private slots:
         int end = -9;
         accessible->attributes(3, &start, &end);
         QCOMPARE(QPair(start, end), QPair(-1, -1));
+    }
+
+    void resultsAreAnnouncedAsNotifications() {
+        auto* announcer = MainForm->findChild<QWidget*>("Announcer");
+        QVERIFY(announcer != nullptr);
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QVERIFY(!announcer->isVisible());
+        ShowCounter shows;
+        announcer->installEventFilter(&shows);
+        const auto leaveWith = [](QLineEdit* field, const char* text) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Tab);
+        };
+        leaveWith(MainForm->Hrly, "10");
+        QCOMPARE(notice->text(QAccessible::Name),
+                 QString("Gross Income: hourly $10.00, daily $80.00, weekly $400.00, monthly "
+                         "$1,733.33, yearly $20,800.00."));
+        QCOMPARE(shows.count, 1);
+        // Shown, but nothing to see.
+        QVERIFY(announcer->isVisible());
+        QCOMPARE(announcer->size(), QSize(0, 0));
+        // The same amounts again are no news.
+        QTest::keyClick(MainForm->Dly, Qt::Key_Tab);
+        QCOMPARE(shows.count, 1);
+        // Each rejection is news, even the same one again.
+        leaveWith(MainForm->Tax, "15%");
+        QCOMPARE(shows.count, 2);
+        QCOMPARE(notice->text(QAccessible::Name), QString("15% is not a valid entry."));
+        // Leaving the hourly field as it is reads its currency text, which is rejected and
+        // only blanks the status line: nothing to say.
+        QTest::keyClick(MainForm->Hrly, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(shows.count, 2);
+        QTest::keyClick(MainForm->Tax, Qt::Key_Tab);
+        QCOMPARE(shows.count, 3);
+        QCOMPARE(notice->text(QAccessible::Name), QString("15% is not a valid entry."));
     }
 
     // Everything but the boundaries and the attributes is what Qt's own line edit interface
