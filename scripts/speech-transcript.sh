@@ -77,59 +77,66 @@ pids+=($!)
 for _ in $(seq 100); do grep -aq "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
 sleep 2
 
-QT_QPA_PLATFORM=xcb "$program" >"$work/paytrove.log" 2>&1 &
+# Each action is noted with the time it is made; once Orca has ended, and so written its
+# whole log, each line it spoke goes under the last action made before it.
+actions="$work/actions"
+: >"$actions"
+note() { printf '%s\t%s\n' "$(date +%H:%M:%S.%6N)" "$1" >>"$actions"; }
+act() {
+  note "$1"
+  shift
+  "$@"
+  sleep 2
+}
+key() { xdotool key --clearmodifiers "$@"; }
+type_text() { xdotool type --delay 50 "$1"; }
+
+note "Paytrove starts"
+# Amounts as a person in the United States sees them.
+LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$work/paytrove.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
   xwininfo -name Paytrove 2>/dev/null | grep -q IsViewable && break
   sleep 0.1
 done
+sleep 3
 
-# Each action, then what Orca spoke for it once it has had time to speak.
-mark=$(wc -l <"$log")
-: >"$transcript"
-spoken() {
-  sleep 2
-  echo "### $1" >>"$transcript"
-  tail -n +"$((mark + 1))" "$log" | grep -a "SPEECH OUTPUT:" |
-    sed -E "s/.*SPEECH OUTPUT: '(.*)'.*/    \1/" >>"$transcript" || true
-  mark=$(wc -l <"$log")
-}
-key() { xdotool key --clearmodifiers "$@"; }
-type_text() { xdotool type --delay 50 "$1"; }
-
-spoken "Paytrove starts"
-for field in Daily Weekly Monthly Yearly "About button" "Tax bracket" Hourly; do
-  key Tab
-  spoken "Tab to $field"
+for field in Daily Weekly Monthly Yearly "the About button" "Tax bracket" Hourly; do
+  act "Tab to $field" key Tab
 done
-type_text 8.5
-spoken "Type 8.5"
-key Tab
-spoken "Tab to Daily (the hourly amount is taken)"
-for field in Weekly Monthly Yearly "About button" "Tax bracket"; do
-  key Tab
-  spoken "Tab to $field"
+act "Type 8.5" type_text 8.5
+act "Tab to Daily: the hourly amount is taken" key Tab
+for field in Weekly Monthly Yearly "the About button" "Tax bracket"; do
+  act "Tab to $field" key Tab
 done
-type_text 15
-spoken "Type the bracket 15"
-key Tab
-spoken "Tab to Hourly (the bracket is taken)"
-key shift+Tab
-spoken "Shift+Tab to Tax bracket"
-type_text "15%"
-spoken "Type the bracket 15%"
-key Tab
-spoken "Tab to Hourly (the bracket is rejected)"
-key shift+Tab shift+Tab
-spoken "Shift+Tab twice to the About button"
-key space
-spoken "Space: the about window opens"
-key Tab
-spoken "Tab to the distribution notice"
-key Tab
-spoken "Tab to OK"
-key Return
-spoken "Enter: back to the calculator"
+act "Type the bracket 15" type_text 15
+act "Tab to Hourly: the bracket is taken" key Tab
+act "Shift+Tab to Tax bracket" key shift+Tab
+act "Type the bracket 15%" type_text "15%"
+act "Tab to Hourly: the bracket is rejected" key Tab
+act "Shift+Tab twice to the About button" key shift+Tab shift+Tab
+act "Space: the about window opens" key space
+act "Tab to the distribution notice" key Tab
+act "Tab to OK" key Tab
+act "Enter: back to the calculator" key Return
 
+orca_pid=${pids[2]}
+kill "$orca_pid" 2>/dev/null || true
+for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
+
+awk -F '\t' '
+  NR == FNR { stamps[n] = $1; labels[n++] = $2; next }
+  /SPEECH OUTPUT: / {
+    stamp = substr($0, 1, 15)
+    while (next_action < n && stamps[next_action] <= stamp) {
+      print "### " labels[next_action++]
+    }
+    text = $0
+    sub(/^.* - SPEECH OUTPUT: \047/, "", text)
+    sub(/\047 ?\{.*$/, "", text)
+    print "    " text
+  }
+  END { while (next_action < n) print "### " labels[next_action++] }
+' "$actions" "$log" >"$transcript"
 cp "$log" "${transcript%.txt}.orca-debug.log"
 echo "Transcript: $transcript (Orca's whole debug log beside it)"
