@@ -50,9 +50,11 @@ public:
 
 // A line edit entered from the keyboard selects its text while it takes the focus, so Qt
 // reports the new selection before it reports the focus, and Orca 43 takes such selection
-// news as a silent move of the focus: it then says nothing of the field. The focus is
-// reported as the line edit is about to take it, and Qt's own report that follows is
-// dropped, since a screen reader that sees the same focus twice skips the first.
+// news as a silent move of the focus: it then says nothing of the field. The same happens
+// when the exit handler of the field being left writes into the field being entered. So the
+// focus is reported as soon as Qt names the line edit that takes it, before either, and
+// Qt's own report that follows is dropped, since a screen reader that sees the same focus
+// twice skips the first.
 QPointer<QObject> focusReportedEarly;
 
 void DropRepeatedFocus(QAccessibleEvent* event) {
@@ -76,15 +78,22 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn && QAccessible::isActive() &&
-            qobject_cast<QLineEdit*>(watched) != nullptr) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                reason == Qt::ShortcutFocusReason) {
-                QAccessibleEvent focus(watched, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focus);
-                focusReportedEarly = watched;
-            }
+        const bool focusIn = event->type() == QEvent::FocusIn;
+        if ((!focusIn && event->type() != QEvent::FocusOut) || !QAccessible::isActive()) {
+            return false;
+        }
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+            reason != Qt::ShortcutFocusReason) {
+            return false;
+        }
+        // Qt names the control that takes the focus before it tells the one that loses it,
+        // and application filters see that before the exit handlers do.
+        QObject* taking = focusIn ? watched : QApplication::focusWidget();
+        if (qobject_cast<QLineEdit*>(taking) != nullptr && taking != focusReportedEarly) {
+            QAccessibleEvent focus(taking, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+            focusReportedEarly = taking;
         }
         return false;
     }
