@@ -434,7 +434,9 @@ private slots:
             lineEdit->setEchoMode(QLineEdit::EchoMode(echoMode));
             lineEdit->setReadOnly(readOnly);
             lineEdit->setPlaceholderText(placeholder);
-            lineEdit->setSelection(1, 3);
+            if (!text.isEmpty()) {
+                lineEdit->setSelection(1, 3);
+            }
             return lineEdit;
         };
         QAccessible::removeFactory(PaytroveAccessibleInterface);
@@ -448,6 +450,8 @@ private slots:
         QVERIFY(typeid(*ourInterface) != typeid(*qtsInterface));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
 
         Watchdog().SetSubject("a line edit and Qt's own beside it");
         CompareInterfaces(qtsInterface, ourInterface, qts, ours);
