@@ -1,6 +1,7 @@
 // Paytrove's start-up, step for step as the program runs it, ending right after the
 // calculator window's first paint.
 #include "CalculatorWindow.h"
+#include "CommandLine.h"
 #include "LocaleCurrencySettings.h"
 #include "QuitAfterFirstPaint.h"
 #include "StartUp.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char* argv[]) {
     ReadCurrencySettings();
+    if (const std::optional<TextAnswer> answer = AnswerInText(argc, argv)) {
+        return WriteAnswer(*answer);
+    }
     QApplication application(argc, argv);
     SetUpApplication();
     CreateForms();

@@ -59,6 +59,7 @@ Outcome Calculator::Recalculate(char periodLetter, std::string_view fieldText,
         // overflows just like an accepted one.
         const Figure entered = ToFigure(entry.value);
         if (!entry.accepted()) {
+            outcome.rejectedAt = entry.position;
             return outcome;
         }
         // All five figures are formed before anything is stored, so an amount that

@@ -3,6 +3,7 @@
 #include "PeriodConversion.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ struct Outcome {
     // The gross/net label beside the yearly field.
     std::optional<std::string> grossNetLabel;
     bool beep = false;
+    // Where the entry syntax rejected a period field's text (1-based, as ParseEntry counts),
+    // or 0. The window leaves a rejected text where it is without a word; a front end that
+    // cannot show the text being typed has to say so.
+    std::size_t rejectedAt = 0;
     // The message of an error that ended the operation, for the error box. Whatever the
     // operation had changed before it stays changed.
     std::optional<std::string> error;
@@ -33,8 +38,8 @@ public:
     // Leaving a period field ('H', 'D', 'W', 'M' or 'Y') that holds fieldText, with taxText
     // in the tax-bracket field. An accepted amount replaces all five gross figures and
     // writes them, then hands over to the net income when the bracket field holds text.
-    // A rejected text only blanks the status line; an amount that overflows in any period
-    // changes nothing and reports the error.
+    // A rejected text only blanks the status line and tells where it was rejected; an
+    // amount that overflows in any period changes nothing and reports the error.
     Outcome Recalculate(char periodLetter, std::string_view fieldText, std::string_view taxText);
 
     // Leaving the tax-bracket field: net amounts for the bracket, the gross ones again for an

@@ -29,17 +29,17 @@ const QString aboutHint = "Who did this, and how you can use this";
 struct LabelLayout {
     QLabel* TMainForm::*label;
     const char* name;
-    const char* caption;
+    std::string_view caption;
     int left;
     int top;
 };
 
 constexpr LabelLayout labelLayouts[] = {
-    {&TMainForm::Label1, "Label1", "Hourly:", 2, 13},
-    {&TMainForm::Label2, "Label2", "Daily:", 117, 13},
-    {&TMainForm::Label3, "Label3", "Weekly:", 2, 42},
-    {&TMainForm::Label4, "Label4", "Monthly:", 117, 42},
-    {&TMainForm::Label5, "Label5", "Yearly:", 2, 71},
+    {&TMainForm::Label1, "Label1", periodCaptions[0], 2, 13},
+    {&TMainForm::Label2, "Label2", periodCaptions[1], 117, 13},
+    {&TMainForm::Label3, "Label3", periodCaptions[2], 2, 42},
+    {&TMainForm::Label4, "Label4", periodCaptions[3], 117, 42},
+    {&TMainForm::Label5, "Label5", periodCaptions[4], 2, 71},
     {&TMainForm::Label6, "Label6", "Tax bracket (15%=15):", 2, 105},
     {&TMainForm::Flag, "Flag", " ", 135, 72},
 };
@@ -125,7 +125,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
             MarkCaptionMayBeBlank(label);
         }
         label->setTextFormat(Qt::PlainText);
-        label->setText(layout.caption);
+        label->setText(QString::fromUtf8(layout.caption.data(), qsizetype(layout.caption.size())));
         label->move(layout.left, layout.top);
         label->adjustSize();
         this->*layout.label = label;

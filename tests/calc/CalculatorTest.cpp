@@ -56,6 +56,9 @@ void ExpectOutcome(const Outcome& outcome, const std::optional<Texts>& amounts,
     EXPECT_EQ(outcome.grossNetLabel, label);
     EXPECT_EQ(outcome.beep, beep);
     EXPECT_EQ(outcome.error, error);
+    if (amounts) {
+        EXPECT_EQ(outcome.rejectedAt, 0u);
+    }
 }
 
 TEST_F(CalculatorTest, StartsWithTheWelcomeAndNoSalary) {
@@ -115,18 +118,34 @@ TEST_F(CalculatorTest, StoresTheEnteredFigureAndTheRoundedProducts) {
     EXPECT_EQ(FromFigure(gross[4]), 20800.0L);
 }
 
+struct RejectionCase {
+    std::string text;
+    std::size_t position;
+};
+
+// The outcome tells where the syntax stopped, for a front end that cannot leave the text
+// in its field; the place counts the characters the field hands on.
+const RejectionCase rejectionCases[] = {
+    {"$80.00", 1}, {"1,000", 2}, {"12.", 4}, {"", 1},    {"\t5", 1},
+    {"abc", 1},    {"10 ", 3},   {"1e", 3},  {"--1", 2}, {std::string(300, ' ') + "1", 256},
+};
+
 TEST_F(CalculatorTest, RejectedEntriesOnlyBlankTheStatusLine) {
     EnterSalary('H', "10");
     const GrossFigures before = calculator.Gross();
-    for (const char* text : {"$80.00", "1,000", "12.", "", "\t5", "abc", "10 ", "1e", "--1"}) {
-        SCOPED_TRACE(text);
-        ExpectOutcome(calculator.Recalculate('D', text, "15"), std::nullopt, blank, std::nullopt);
+    for (const RejectionCase& row : rejectionCases) {
+        SCOPED_TRACE(row.text);
+        const Outcome outcome = calculator.Recalculate('D', row.text, "15");
+        ExpectOutcome(outcome, std::nullopt, blank, std::nullopt);
+        EXPECT_EQ(outcome.rejectedAt, row.position);
         EXPECT_EQ(calculator.Gross(), before);
     }
 }
 
 TEST_F(CalculatorTest, RejectedEntryBeforeAnySalaryLeavesNone) {
-    ExpectOutcome(calculator.Recalculate('H', "", ""), std::nullopt, blank, std::nullopt);
+    const Outcome outcome = calculator.Recalculate('H', "", "");
+    ExpectOutcome(outcome, std::nullopt, blank, std::nullopt);
+    EXPECT_EQ(outcome.rejectedAt, 1u);
     EXPECT_FALSE(calculator.SalaryValid());
 }
 
