@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include "AboutWindow.h"
+#include "Accessibility.h"
 #include "CalculatorWindow.h"
 #include "DecodedPicture.h"
 
@@ -50,6 +51,7 @@ void SetUpApplication() {
     font.setPixelSize(11);
     font.setStretch(96);
     QApplication::setFont(font);
+    InstallAccessibleInterfaces();
 }
 
 void CreateForms() {

@@ -102,6 +102,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
     Panel1->setGeometry(8, 8, 377, 337);
 
     ProductName = NewLabel(Panel1, "ProductName", "Paytrove v1.0", {63, 16});
+    // Screen readers read a dialog's labels of three words and more when it opens.
+    ProductName->setAccessibleName("Paytrove version 1.0");
     QPalette productPalette = ProductName->palette();
     productPalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     ProductName->setPalette(productPalette);

@@ -1,6 +1,9 @@
 #include "CalculatorWindow.h"
 
 #include "AboutWindow.h"
+#include "Accessibility.h"
+#include "Announcement.h"
+#include "Announcer.h"
 #include "Bell.h"
 #include "ButtonGlyphs.h"
 #include "CoreText.h"
@@ -45,6 +48,7 @@ struct FieldLayout {
     QLineEdit* TMainForm::*field;
     const char* name;
     const char* accessibleName;
+    QLabel* TMainForm::*caption;
     const QString* hint;
     QRect geometry;
     void (TMainForm::*exitHandler)();
@@ -52,17 +56,48 @@ struct FieldLayout {
 
 // In tab order; the five period fields come first, in period order.
 const FieldLayout fieldLayouts[] = {
-    {&TMainForm::Hrly, "Hrly", "Hourly", &periodHint, {42, 10, 55, 21}, &TMainForm::HrlyExit},
-    {&TMainForm::Dly, "Dly", "Daily", &periodHint, {156, 10, 64, 21}, &TMainForm::DlyExit},
-    {&TMainForm::Wkly, "Wkly", "Weekly", &periodHint, {42, 40, 71, 21}, &TMainForm::WklyExit},
+    {&TMainForm::Hrly,
+     "Hrly",
+     "Hourly",
+     &TMainForm::Label1,
+     &periodHint,
+     {42, 10, 55, 21},
+     &TMainForm::HrlyExit},
+    {&TMainForm::Dly,
+     "Dly",
+     "Daily",
+     &TMainForm::Label2,
+     &periodHint,
+     {156, 10, 64, 21},
+     &TMainForm::DlyExit},
+    {&TMainForm::Wkly,
+     "Wkly",
+     "Weekly",
+     &TMainForm::Label3,
+     &periodHint,
+     {42, 40, 71, 21},
+     &TMainForm::WklyExit},
     {&TMainForm::Mnthly,
      "Mnthly",
      "Monthly",
+     &TMainForm::Label4,
      &periodHint,
      {156, 40, 83, 21},
      &TMainForm::MnthlyExit},
-    {&TMainForm::Yrly, "Yrly", "Yearly", &periodHint, {42, 69, 87, 21}, &TMainForm::YrlyExit},
-    {&TMainForm::Tax, "Tax", "Tax bracket", &taxHint, {110, 101, 43, 21}, &TMainForm::TaxChange},
+    {&TMainForm::Yrly,
+     "Yrly",
+     "Yearly",
+     &TMainForm::Label5,
+     &periodHint,
+     {42, 69, 87, 21},
+     &TMainForm::YrlyExit},
+    {&TMainForm::Tax,
+     "Tax",
+     "Tax bracket",
+     &TMainForm::Label6,
+     &taxHint,
+     {110, 101, 43, 21},
+     &TMainForm::TaxChange},
 };
 
 QFont PixelFont(int pixelSize, bool bold) {
@@ -86,6 +121,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     for (const LabelLayout& layout : labelLayouts) {
         auto* label = new QLabel(client);
         label->setObjectName(layout.name);
+        if (layout.label == &TMainForm::Flag) {
+            MarkCaptionMayBeBlank(label);
+        }
         label->setTextFormat(Qt::PlainText);
         label->setText(QString::fromUtf8(layout.caption.data(), qsizetype(layout.caption.size())));
         label->move(layout.left, layout.top);
@@ -102,6 +140,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
         field->setToolTip(*layout.hint);
         field->setAccessibleDescription(*layout.hint);
         field->setGeometry(layout.geometry);
+        // Assistive technology then reads each field as labelled by its caption.
+        (this->*layout.caption)->setBuddy(field);
         exitEvents->OnExit(field, [this, handler = layout.exitHandler] { (this->*handler)(); });
         this->*layout.field = field;
     }
@@ -127,17 +167,21 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
     StatusBar = statusBar();
     StatusBar->setObjectName("StatusBar");
+    StatusBar->setAccessibleName("Status");
     StatusBar->setFont(PixelFont(8, false));
     StatusBar->setFixedHeight(19);
     StatusBar->setSizeGripEnabled(true);
     statusLine = new QLabel(StatusBar);
     statusLine->setObjectName("StatusLine");
+    MarkCaptionMayBeBlank(statusLine);
     statusLine->setTextFormat(Qt::PlainText);
     statusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // The only panel stretches over the whole bar, and long texts must not widen the window.
     statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar->addWidget(statusLine, 1);
+
+    announcer = new Announcer(client);
 
     resize(242, 145);
     move(200, 111);
@@ -171,11 +215,16 @@ void TMainForm::BitBtn2Click() {
 }
 
 void TMainForm::Recalculate(char periodLetter, const QString& text) {
-    ShowOutcome(calculator.Recalculate(periodLetter, ToCoreText(text), ToCoreText(Tax->text())));
+    const Outcome outcome =
+        calculator.Recalculate(periodLetter, ToCoreText(text), ToCoreText(Tax->text()));
+    ShowOutcome(outcome);
+    AnnounceOutcome(outcome);
 }
 
 void TMainForm::TaxChange() {
-    ShowOutcome(calculator.TaxChange(ToCoreText(Tax->text())));
+    const Outcome outcome = calculator.TaxChange(ToCoreText(Tax->text()));
+    ShowOutcome(outcome);
+    AnnounceOutcome(outcome);
 }
 
 void TMainForm::ShowOutcome(const Outcome& outcome) {
@@ -194,6 +243,16 @@ void TMainForm::ShowOutcome(const Outcome& outcome) {
     if (outcome.error) {
         ShowErrorBox(FromCoreText(*outcome.error));
     }
+}
+
+void TMainForm::AnnounceOutcome(const Outcome& outcome) {
+    const QString message = FromCoreText(Announcement(outcome));
+    // Leaving a field whose amount did not change shows the same amounts again, which is no
+    // news; a rejection beeps, and is spoken every time.
+    if (message != lastAnnouncement || outcome.beep) {
+        announcer->Announce(message);
+    }
+    lastAnnouncement = message;
 }
 
 QLineEdit* TMainForm::PeriodField(std::size_t period) const {

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+class Announcer;
 class ExitEvents;
 class QLabel;
 class QLineEdit;
@@ -52,6 +53,8 @@ protected:
 private:
     void Recalculate(char periodLetter, const QString& text);
     void ShowOutcome(const Outcome& outcome);
+    // Tells assistive technology what the outcome shows, in one message.
+    void AnnounceOutcome(const Outcome& outcome);
     void SetFlag(const QString& caption);
 
     QLineEdit* PeriodField(std::size_t period) const;
@@ -59,6 +62,8 @@ private:
     Calculator calculator;
     QLabel* statusLine;
     ExitEvents* exitEvents;
+    Announcer* announcer;
+    QString lastAnnouncement;
 };
 
 // The one calculator window, valid from start-up until the program ends.

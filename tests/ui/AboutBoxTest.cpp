@@ -490,7 +490,7 @@ private slots:
         QTest::newRow("AboutImg") << "AboutImg" << int(QAccessible::Graphic) << "Picture"
                                   << caption;
         QTest::newRow("ProductName")
-            << "ProductName" << int(QAccessible::StaticText) << "Paytrove v1.0" << QString();
+            << "ProductName" << int(QAccessible::StaticText) << "Paytrove version 1.0" << QString();
         QTest::newRow("n1") << "n1" << int(QAccessible::StaticText) << QString() << QString();
     }
 
@@ -523,6 +523,14 @@ private slots:
         if (name == "Memo1") {
             QVERIFY(accessible->state().readOnly);
         }
+    }
+
+    void isADialogToAssistiveTechnology() {
+        STEP(ShowAboutBox());
+        QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(AboutBox);
+        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->text(QAccessible::Name), QString("About Paytrove"));
+        QCOMPARE(window->text(QAccessible::Description), QString());
     }
 };
 

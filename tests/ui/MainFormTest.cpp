@@ -448,34 +448,56 @@ private slots:
     }
 
     void accessibilityReadsNamesAndTexts() {
+        QAccessibleInterface* flag = QAccessible::queryAccessibleInterface(MainForm->Flag);
+        // A blank caption is no name.
+        QCOMPARE(flag->text(QAccessible::Name), QString());
         Enter(MainForm->Hrly, "10");
         struct Expected {
             QWidget* control;
             const char* name;
+            QLabel* caption;
         };
         const Expected named[] = {
-            {MainForm->Hrly, "Hourly"},   {MainForm->Dly, "Daily"},
-            {MainForm->Wkly, "Weekly"},   {MainForm->Mnthly, "Monthly"},
-            {MainForm->Yrly, "Yearly"},   {MainForm->Tax, "Tax bracket"},
-            {MainForm->BitBtn2, "About"},
+            {MainForm->Hrly, "Hourly", MainForm->Label1},
+            {MainForm->Dly, "Daily", MainForm->Label2},
+            {MainForm->Wkly, "Weekly", MainForm->Label3},
+            {MainForm->Mnthly, "Monthly", MainForm->Label4},
+            {MainForm->Yrly, "Yearly", MainForm->Label5},
+            {MainForm->Tax, "Tax bracket", MainForm->Label6},
+            {MainForm->BitBtn2, "About", nullptr},
         };
         for (const Expected& expected : named) {
             QAccessibleInterface* control = QAccessible::queryAccessibleInterface(expected.control);
             QVERIFY(control != nullptr);
             QCOMPARE(control->text(QAccessible::Name), QString(expected.name));
             QCOMPARE(control->text(QAccessible::Description), expected.control->toolTip());
+            QStringList labelledBy;
+            for (const auto& [label, relation] : control->relations(QAccessible::Label)) {
+                labelledBy << label->text(QAccessible::Name);
+            }
+            QCOMPARE(labelledBy, expected.caption != nullptr ? QStringList{expected.caption->text()}
+                                                             : QStringList{});
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(MainForm->Dly)->text(QAccessible::Value),
                  QString("$80.00"));
-        QAccessibleInterface* flag = QAccessible::queryAccessibleInterface(MainForm->Flag);
         QCOMPARE(flag->text(QAccessible::Name), QString("Gross Income"));
         QCOMPARE(flag->text(QAccessible::Description), QString("Gross or net"));
         auto* line = MainForm->findChild<QLabel*>("StatusLine");
         QCOMPARE(line->parentWidget(), MainForm->StatusBar);
         QCOMPARE(line->textFormat(), Qt::PlainText);
         QCOMPARE(MainForm->Flag->textFormat(), Qt::PlainText);
-        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
-                 QString(" "));
+        QCOMPARE(line->text(), QString(" "));
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), QString());
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(MainForm->StatusBar);
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QCOMPARE(bar->text(QAccessible::Name), QString("Status"));
+        // The window's hint is the rights notice, but it is no description to be spoken at
+        // every change of focus.
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(MainForm);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QString("Paytrove"));
+        QVERIFY(!MainForm->toolTip().isEmpty());
+        QCOMPARE(window->text(QAccessible::Description), QString());
     }
 };
 

@@ -1,0 +1,227 @@
+#include "AccessibleLineEdit.h"
+
+#include "TextSegments.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QTextLayout>
+#include <QValidator>
+
+namespace {
+
+// Assistive technology asks with this offset for the text around the caret.
+constexpr int caretOffset = -2;
+
+QString Answer(const QString& text, TextSegment segment, int* startOffset, int* endOffset) {
+    *startOffset = segment.start;
+    *endOffset = segment.end;
+    return segment.of(text);
+}
+
+} // namespace
+
+AccessibleLineEdit::AccessibleLineEdit(QLineEdit* lineEdit)
+    : QAccessibleWidget(lineEdit, QAccessible::EditableText) {
+    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
+}
+
+QLineEdit* AccessibleLineEdit::lineEdit() const {
+    return static_cast<QLineEdit*>(object());
+}
+
+QString AccessibleLineEdit::readableText() const {
+    return lineEdit()->echoMode() == QLineEdit::Normal ? lineEdit()->text() : QString();
+}
+
+QString AccessibleLineEdit::text(QAccessible::Text t) const {
+    QString text;
+    if (t == QAccessible::Value) {
+        if (lineEdit()->echoMode() == QLineEdit::Normal) {
+            text = lineEdit()->text();
+        } else if (lineEdit()->echoMode() != QLineEdit::NoEcho) {
+            text = QString(lineEdit()->text().size(), QLatin1Char('*'));
+        }
+    }
+    if (text.isEmpty()) {
+        text = QAccessibleWidget::text(t);
+    }
+    if (text.isEmpty() && t == QAccessible::Description) {
+        text = lineEdit()->placeholderText();
+    }
+    return text;
+}
+
+void AccessibleLineEdit::setText(QAccessible::Text t, const QString& text) {
+    if (t != QAccessible::Value) {
+        QAccessibleWidget::setText(t, text);
+        return;
+    }
+    QString newText = text;
+    if (const QValidator* validator = lineEdit()->validator()) {
+        int position = 0;
+        if (validator->validate(newText, position) != QValidator::Acceptable) {
+            return;
+        }
+    }
+    lineEdit()->setText(newText);
+}
+
+QAccessible::State AccessibleLineEdit::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = true;
+    if (lineEdit()->isReadOnly()) {
+        state.readOnly = true;
+    }
+    if (lineEdit()->echoMode() != QLineEdit::Normal) {
+        state.passwordEdit = true;
+    }
+    state.selectableText = true;
+    return state;
+}
+
+void* AccessibleLineEdit::interface_cast(QAccessible::InterfaceType t) {
+    if (t == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    if (t == QAccessible::EditableTextInterface) {
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(t);
+}
+
+void AccessibleLineEdit::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+QString AccessibleLineEdit::attributes(int offset, int* startOffset, int* endOffset) const {
+    // A line edit has one font and one colour: one run over the whole text, which also holds
+    // the offset at its end.
+    const int length = characterCount();
+    if (offset == caretOffset) {
+        offset = cursorPosition();
+    }
+    if (offset < 0 || offset > length) {
+        *startOffset = *endOffset = -1;
+    } else {
+        *startOffset = 0;
+        *endOffset = length;
+    }
+    return QString();
+}
+
+int AccessibleLineEdit::cursorPosition() const {
+    return lineEdit()->cursorPosition();
+}
+
+QRect AccessibleLineEdit::characterRect(int offset) const {
+    const QString character = text(offset, offset + 1);
+    if (character.isEmpty()) {
+        return {};
+    }
+    // Where Qt's line edit puts the caret before the character, measured from the start of
+    // its text as Qt's own interface reports it: the same text laid out in the same font on
+    // one line.
+    QTextLayout layout(lineEdit()->text(), lineEdit()->font());
+    QTextOption option = layout.textOption();
+    option.setTextDirection(lineEdit()->layoutDirection());
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const int x = int(layout.lineAt(0).cursorToX(offset));
+    const QFontMetrics metrics(lineEdit()->font());
+    QRect rect(x, lineEdit()->textMargins().top(), metrics.horizontalAdvance(character),
+               metrics.height());
+    rect.moveTo(lineEdit()->mapToGlobal(rect.topLeft()));
+    return rect;
+}
+
+int AccessibleLineEdit::selectionCount() const {
+    return lineEdit()->hasSelectedText() ? 1 : 0;
+}
+
+int AccessibleLineEdit::offsetAtPoint(const QPoint& point) const {
+    return lineEdit()->cursorPositionAt(lineEdit()->mapFromGlobal(point));
+}
+
+void AccessibleLineEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0) {
+        return;
+    }
+    *startOffset = lineEdit()->selectionStart();
+    *endOffset = *startOffset + int(lineEdit()->selectedText().size());
+}
+
+QString AccessibleLineEdit::text(int startOffset, int endOffset) const {
+    if (startOffset > endOffset) {
+        return {};
+    }
+    return readableText().mid(startOffset, endOffset - startOffset);
+}
+
+QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const {
+    const QString text = readableText();
+    if (offset == caretOffset) {
+        offset = cursorPosition();
+    }
+    return Answer(text, SegmentBefore(text, boundaryType, offset), startOffset, endOffset);
+}
+
+QString AccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+    const QString text = readableText();
+    if (offset == caretOffset) {
+        offset = cursorPosition();
+    }
+    return Answer(text, SegmentAfter(text, boundaryType, offset), startOffset, endOffset);
+}
+
+QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+    const QString text = readableText();
+    if (offset == caretOffset) {
+        offset = cursorPosition();
+    }
+    return Answer(text, SegmentAt(text, boundaryType, offset), startOffset, endOffset);
+}
+
+void AccessibleLineEdit::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0) {
+        lineEdit()->deselect();
+    }
+}
+
+void AccessibleLineEdit::setCursorPosition(int position) {
+    lineEdit()->setCursorPosition(position);
+}
+
+void AccessibleLineEdit::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex == 0) {
+        lineEdit()->setSelection(startOffset, endOffset - startOffset);
+    }
+}
+
+int AccessibleLineEdit::characterCount() const {
+    return int(lineEdit()->text().size());
+}
+
+void AccessibleLineEdit::scrollToSubstring(int startIndex, int endIndex) {
+    lineEdit()->setCursorPosition(endIndex);
+    lineEdit()->setCursorPosition(startIndex);
+}
+
+void AccessibleLineEdit::deleteText(int startOffset, int endOffset) {
+    lineEdit()->setText(lineEdit()->text().remove(startOffset, endOffset - startOffset));
+}
+
+void AccessibleLineEdit::insertText(int offset, const QString& text) {
+    lineEdit()->setText(lineEdit()->text().insert(offset, text));
+}
+
+void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString& text) {
+    lineEdit()->setText(lineEdit()->text().replace(startOffset, endOffset - startOffset, text));
+}

@@ -1,0 +1,77 @@
+#include "TextSegments.h"
+
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Every boundary of the kind in the text, in order, from 0 to its length.
+std::vector<int> Boundaries(const QString& text, QAccessible::TextBoundaryType type) {
+    const int length = int(text.size());
+    QTextBoundaryFinder::BoundaryType finderType;
+    switch (type) {
+    case QAccessible::CharBoundary:
+        finderType = QTextBoundaryFinder::Grapheme;
+        break;
+    case QAccessible::WordBoundary:
+        finderType = QTextBoundaryFinder::Word;
+        break;
+    case QAccessible::SentenceBoundary:
+        finderType = QTextBoundaryFinder::Sentence;
+        break;
+    default:
+        // A line edit holds one line, and so one paragraph.
+        return {0, length};
+    }
+    std::vector<int> boundaries{0};
+    QTextBoundaryFinder finder(finderType, text);
+    while (boundaries.back() < length) {
+        qsizetype next = finder.toNextBoundary();
+        // Each step goes forward, whatever the finder answers, so the loop ends.
+        if (next <= boundaries.back() || next > length) {
+            next = length;
+        }
+        boundaries.push_back(int(next));
+    }
+    return boundaries;
+}
+
+} // namespace
+
+TextSegment SegmentAt(const QString& text, QAccessible::TextBoundaryType type, int offset) {
+    const int length = int(text.size());
+    if (length == 0 || offset < 0 || offset > length) {
+        return {};
+    }
+    if (offset == length) {
+        if (type == QAccessible::CharBoundary) {
+            return {};
+        }
+        offset = length - 1;
+    }
+    const std::vector<int> boundaries = Boundaries(text, type);
+    const auto after = std::upper_bound(boundaries.begin(), boundaries.end(), offset);
+    return {*(after - 1), *after};
+}
+
+TextSegment SegmentBefore(const QString& text, QAccessible::TextBoundaryType type, int offset) {
+    const int length = int(text.size());
+    if (type == QAccessible::CharBoundary && length > 0 && offset == length) {
+        return SegmentAt(text, type, length - 1);
+    }
+    const TextSegment at = SegmentAt(text, type, offset);
+    if (!at.exists() || at.start == 0) {
+        return {};
+    }
+    return SegmentAt(text, type, at.start - 1);
+}
+
+TextSegment SegmentAfter(const QString& text, QAccessible::TextBoundaryType type, int offset) {
+    const TextSegment at = SegmentAt(text, type, offset);
+    if (!at.exists() || at.end >= int(text.size())) {
+        return {};
+    }
+    return SegmentAt(text, type, at.end);
+}
