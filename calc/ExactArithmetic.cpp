@@ -40,17 +40,19 @@ Extended ScaleByPowerOfTen(Extended value, std::int64_t exponent) {
     if (bits.biasedExponent == extendedSpecialExponent || bits.significand == 0 || exponent == 0) {
         return value;
     }
-    const Extended magnitude = std::fabs(value);
     Extended scaled = std::numeric_limits<Extended>::infinity();
     if (exponent < -largestUsefulDecimalExponent) {
         scaled = 0;
     } else if (exponent <= largestUsefulDecimalExponent) {
         // value = significand x 2^lowBit; a subnormal has the exponent of the smallest
-        // normal. Below the point its bits need as many decimals, which written without the
-        // point make the whole number value x 10^decimals.
-        const int lowBit = std::max<int>(bits.biasedExponent, 1) - extendedBias -
-                           (significandBits - 1) + std::countr_zero(bits.significand);
-        const int decimals = std::max(-lowBit, 0);
+        // normal. Rebuilt from these fields, a pattern that no arithmetic makes (a
+        // significand without its leading bit) is read as the number they stand for.
+        const int lowBit =
+            std::max<int>(bits.biasedExponent, 1) - extendedBias - (significandBits - 1);
+        const Extended magnitude = std::ldexp(static_cast<Extended>(bits.significand), lowBit);
+        // Below the point its bits need as many decimals, which written without the point
+        // make the whole number value x 10^decimals.
+        const int decimals = std::max(-lowBit - std::countr_zero(bits.significand), 0);
         // The largest finite value has 4933 whole digits, the smallest subnormal 16445
         // decimals.
         std::string digits(std::numeric_limits<Extended>::max_exponent10 + 2 + decimals, '\0');
@@ -140,7 +142,9 @@ SignificantDigits EighteenSignificantDigits(Extended value) {
         const std::optional<ScaledParts> parts =
             ScaleInWideInteger(bits.significand, scale, lowBit + scale);
         if (!parts) {
-            return DigitsFromText(std::fabs(value));
+            // The number the fields stand for: the magnitude of a canonical value.
+            return DigitsFromText(
+                std::ldexp(static_cast<Extended>(bits.significand), static_cast<int>(lowBit)));
         }
         if (parts->whole >= pow10_18) {
             ++exponent;
