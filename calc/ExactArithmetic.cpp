@@ -142,7 +142,8 @@ SignificantDigits EighteenSignificantDigits(Extended value) {
         const std::optional<ScaledParts> parts =
             ScaleInWideInteger(bits.significand, scale, lowBit + scale);
         if (!parts) {
-            // The number the fields stand for: the magnitude of a canonical value.
+            // The number the fields stand for: a canonical value's magnitude, and for an
+            // unnormal pattern, which no arithmetic makes, a number that is not taken for NaN.
             return DigitsFromText(
                 std::ldexp(static_cast<Extended>(bits.significand), static_cast<int>(lowBit)));
         }
