@@ -1,13 +1,18 @@
 // Paytrove's start-up, step for step as the program runs it, ending right after the
 // calculator window's first paint.
-#include "Application.h"
+#include "CalculatorWindow.h"
+#include "CommandLine.h"
+#include "LocaleCurrencySettings.h"
 #include "QuitAfterFirstPaint.h"
-#include "Unit1.h"
+#include "StartUp.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    ReadCurrencySettingsAtStartUp();
+    ReadCurrencySettings();
+    if (const std::optional<TextAnswer> answer = AnswerInText(argc, argv)) {
+        return WriteAnswer(*answer);
+    }
     QApplication application(argc, argv);
     SetUpApplication();
     CreateForms();

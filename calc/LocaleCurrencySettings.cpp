@@ -165,11 +165,25 @@ std::string FirstCodePoints(std::string utf8, std::size_t limit) {
 }
 
 // A separator must be exactly one character: an empty one (many locales do not group plain
-// numbers) or a longer one keeps the default.
-std::string SeparatorOf(const OpenedLocale& locale, nl_item item, const char* fallback) {
-    const std::optional<std::string> text =
-        AsUtf8(locale.Text(item), locale.Text(_NL_NUMERIC_CODESET));
-    return text && CodePoints(*text) == 1 ? *text : fallback;
+// numbers), a longer one or one that does not convert counts as not supplied.
+std::optional<std::string> SeparatorOf(const OpenedLocale& locale, nl_item item, nl_item codeset) {
+    std::optional<std::string> text = AsUtf8(locale.Text(item), locale.Text(codeset));
+    if (text && CodePoints(*text) == 1)
+        return text;
+    return std::nullopt;
+}
+
+// A locale that does not group plain numbers gets the default ",", unless that is its decimal
+// point too (pt_PT, bg_BG, sr_RS, ...) and 1234567.89 would read 1,234,567,89: then the
+// separator it groups money with stands in, or else the other of "," and ".".
+std::string GroupSeparatorOf(const OpenedLocale& locale, const std::string& decimalPoint) {
+    if (std::optional<std::string> numeric = SeparatorOf(locale, THOUSEP, _NL_NUMERIC_CODESET))
+        return *numeric;
+    if (decimalPoint != ",")
+        return ",";
+    const std::optional<std::string> monetary =
+        SeparatorOf(locale, MON_THOUSANDS_SEP, _NL_MONETARY_CODESET);
+    return monetary && *monetary != decimalPoint ? *monetary : ".";
 }
 
 constexpr std::size_t SymbolLimit = 255;
@@ -194,8 +208,8 @@ CurrencySettings CurrencySettingsOfLocale(const char* localeName) {
         {locale.Number(N_CS_PRECEDES), locale.Number(N_SEP_BY_SPACE), locale.Number(N_SIGN_POSN)},
         &LayoutRow::negative);
 
-    settings.GroupSeparator = SeparatorOf(locale, THOUSEP, ",");
-    settings.DecimalPoint = SeparatorOf(locale, RADIXCHAR, ".");
+    settings.DecimalPoint = SeparatorOf(locale, RADIXCHAR, _NL_NUMERIC_CODESET).value_or(".");
+    settings.GroupSeparator = GroupSeparatorOf(locale, settings.DecimalPoint);
 
     // CHAR_MAX (or a negative byte) is the locale's way of leaving the count unspecified.
     const int decimals = locale.Number(FRAC_DIGITS);

@@ -6,10 +6,14 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 // The five pay periods, always walked in this order.
 inline constexpr std::size_t periodCount = 5;
 inline constexpr std::array<char, periodCount> periodLetters{'H', 'D', 'W', 'M', 'Y'};
+// The captions of the five period fields, wherever the amounts are shown.
+inline constexpr std::array<std::string_view, periodCount> periodCaptions{
+    "Hourly:", "Daily:", "Weekly:", "Monthly:", "Yearly:"};
 
 // The place of a period letter in periodLetters, or nothing for any other character.
 std::optional<std::size_t> PeriodIndex(char periodLetter);

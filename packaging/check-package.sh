@@ -4,7 +4,10 @@
 #   1. installs into a scratch directory (prefix /usr) and validates the desktop entry and
 #      the AppStream metainfo there, and that both name the one application id and icon;
 #   2. builds the Debian package with CPack and checks its file list, its dependencies and
-#      that lintian finds no errors in it.
+#      that lintian finds no errors in it;
+#   3. checks that neither the installed files nor the package (files and control fields)
+#      name a host other than the reserved ones and the standard references: Paytrove has
+#      no public home, and a name it does not own would send people to whoever registers it.
 set -euo pipefail
 
 build=$(realpath "$1")
@@ -32,6 +35,55 @@ validate() {
   if [ "$status" -ne 0 ] || grep -qiE '(^|: )(error|E):' <<<"$report"; then
     fail "$name reports errors (exit $status)"
   fi
+}
+
+# Host names that what is installed or packaged may carry: the reserved ones, which can
+# never point anywhere (.invalid, .test, .example, .localhost, example.com/.net/.org), and
+# the standard references that a file format asks for, each as the whole address.
+reserved_host='^(([a-z0-9-]+\.)*(invalid|test|example|localhost)|([a-z0-9-]+\.)*example\.(com|net|org))$'
+standard_references=(
+  https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/ # the copyright file's format
+  http://www.w3.org/2000/svg                                         # the scalable icon's namespace
+)
+# An address with a scheme, an e-mail address, or a dotted name standing on its own.
+host_name_pattern='[A-Za-z][A-Za-z0-9+.-]*://[^\s"'\''<>()\\]*'
+host_name_pattern+='|[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+'
+host_name_pattern+='|(?<![A-Za-z0-9_@/.-])([A-Za-z0-9-]+\.)+[A-Za-z]{2,63}(?!\.?[A-Za-z0-9_-])'
+# Every top-level domain, so that a bare host name is told from a file name such as
+# "paytrove.svg".
+top_level_domains=$(grep -vE '^(//|$)' /usr/share/publicsuffix/public_suffix_list.dat |
+  grep -v '\.' | sed 's/^[*!]\.\{0,1\}//' | sort -u)
+
+# Prints every address, e-mail host or bare host name in the given files that is neither
+# reserved nor a standard reference, as "file: name". Compressed files are read
+# uncompressed, binaries byte by byte.
+foreign_hosts() {
+  local file name host
+  for file in "$@"; do
+    while IFS= read -r name; do
+      case $name in
+        *://*)
+          printf '%s\n' "${standard_references[@]}" | grep -qxF -- "$name" && continue
+          host=${name#*://}
+          host=${host%%[/?#]*}
+          host=${host##*@}
+          host=${host%:*}
+          ;;
+        *@*) host=${name##*@} ;;
+        *)
+          host=$name
+          grep -qxiF -- "${host##*.}" <<<"$top_level_domains" || continue
+          ;;
+      esac
+      host=${host,,}
+      [ -z "$host" ] || grep -qE "$reserved_host" <<<"$host" || echo "$file: $name"
+    done < <(
+      case $file in
+        *.gz) gzip -dc "$file" ;;
+        *) cat "$file" ;;
+      esac | tr '\0' '\n' | LC_ALL=C grep -aoP "$host_name_pattern" | sort -u
+    )
+  done
 }
 
 # The files every installation holds, relative to the prefix.
@@ -76,7 +128,6 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
   fail "the metainfo does not launch $app_id.desktop"
 grep -qE "<release version=\"[^\"]+\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"" "$metainfo" ||
   fail "the metainfo names no dated release"
-grep -q "<screenshot" "$metainfo" || fail "the metainfo has no screenshot"
 
 echo "== building the Debian package"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
@@ -111,6 +162,18 @@ if [ -n "$lintian_report" ]; then
 fi
 if [ "$lintian_status" -ne 0 ] || grep -q '^E: ' <<<"$lintian_report"; then
   fail "lintian finds errors (exit $lintian_status)"
+fi
+
+echo "== host names in the installation and the package"
+dpkg-deb -x "$deb" "$scratch/unpacked"
+dpkg-deb -e "$deb" "$scratch/control"
+mapfile -t shipped < <(find "$root" "$scratch/unpacked" "$scratch/control" -type f | sort)
+foreign=$(foreign_hosts "${shipped[@]}")
+if [ -n "$foreign" ]; then
+  sed "s|$scratch/||; s/^/  /" <<<"$foreign"
+  fail "the installation or the package names hosts that Paytrove does not control"
+else
+  echo "  ${#shipped[@]} files name no host but reserved ones and standard references"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -12,7 +12,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   fonts-liberation2
   locales-all
-  desktop-file-utils appstream lintian dpkg-dev file
+  desktop-file-utils appstream lintian dpkg-dev file publicsuffix
 )
 
 missing=()

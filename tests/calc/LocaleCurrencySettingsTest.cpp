@@ -74,7 +74,15 @@ const std::vector<LocaleCase> InstalledLocales{
     {"lv_LV.UTF-8", Settings("\u20AC", 2, 9, NarrowNoBreakSpace, ",", 2)},
     {"kk_KZ.UTF-8", Settings("\u20B8", 1, 8, NarrowNoBreakSpace, ",", 2)}, // "5₸" but "-5 ₸"
     {"ckb_IQ", Settings("\u062F.\u0639", 2, 11, ",", ".", 3)},             // "+" for positives
-    {"pt_PT.UTF-8", Settings("\u20AC", 3, 8, ",", ",", 2)},                // no group separator
+    // No group separator for plain numbers, and "," as the decimal point: the grouping of
+    // money stands in, or else ".".
+    {"pt_PT.UTF-8", Settings("\u20AC", 3, 8, ".", ",", 2)},
+    {"bg_BG.UTF-8", Settings("\u043B\u0432.", 3, 8, NarrowNoBreakSpace, ",", 2)},
+    {"kab_DZ", Settings("DA", 3, 8, ".", ",", 2)},
+    {"sr_RS@latin", Settings("din", 2, 9, ".", ",", 0)},
+    // No group separator for plain numbers, and "." as the decimal point: the default stays,
+    // even where money is grouped otherwise.
+    {"aa_DJ.UTF-8", Settings("Fdj", 0, 1, ",", ".", 2)},
     {"ps_AF", Settings("\u060B", 3, 8, "\u066C", "\u066B", 0)},
     // Locales in other character sets still give UTF-8.
     {"de_DE@euro", Settings("\u20AC", 3, 8, ".", ",", 2)},

@@ -1,9 +1,12 @@
 #include "PeriodConversion.h"
 #include "CurrencyText.h"
 #include "EntrySyntax.h"
+#include "ExtendedBits.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ios>
 #include <string>
 
 namespace {
@@ -56,6 +59,56 @@ TEST(PeriodConversion, MonthlyFactorsUseTheirOwnDivisors) {
     EXPECT_EQ(PeriodFactor(monthly, *PeriodIndex('W')), 0.23076923094674556226L);
     EXPECT_NE(PeriodFactor(monthly, *PeriodIndex('H')),
               1.0L / PeriodFactor(*PeriodIndex('H'), monthly));
+}
+
+// Every factor as the ten bytes of its extended value, so that a digit lost from a decimal
+// or a divisor shows: a decimal is rounded to extended as written, and 1/x divides by x so
+// rounded.
+struct FactorBits {
+    char from;
+    char to;
+    std::uint16_t biasedExponent;
+    std::uint64_t significand;
+};
+
+const FactorBits factorBits[] = {
+    {'H', 'H', 0x3FFF, 0x8000000000000000}, // 1
+    {'H', 'D', 0x4002, 0x8000000000000000}, // 8
+    {'H', 'W', 0x4004, 0xA000000000000000}, // 40
+    {'H', 'M', 0x4006, 0xAD55555547044B69}, // 173.33333333
+    {'H', 'Y', 0x400A, 0x8200000000000000}, // 2080
+    {'D', 'H', 0x3FFC, 0x8000000000000000}, // 0.125
+    {'D', 'D', 0x3FFF, 0x8000000000000000}, // 1
+    {'D', 'W', 0x4001, 0xA000000000000000}, // 5
+    {'D', 'M', 0x4003, 0xC000000000000000}, // 24
+    {'D', 'Y', 0x4007, 0x8200000000000000}, // 260
+    {'W', 'H', 0x3FF9, 0xCCCCCCCCCCCCCCCD}, // 0.025
+    {'W', 'D', 0x3FFC, 0xCCCCCCCCCCCCCCCD}, // 0.2
+    {'W', 'W', 0x3FFF, 0x8000000000000000}, // 1
+    {'W', 'M', 0x4001, 0x8AAAAAA8E0896D27}, // 4.33333333
+    {'W', 'Y', 0x4004, 0xD000000000000000}, // 52
+    {'M', 'H', 0x3FF7, 0xBD0BD0BD0D60775C}, // 1/173.333333333
+    {'M', 'D', 0x3FFA, 0xAAAAAAAAAAAAAAAB}, // 1/24
+    {'M', 'W', 0x3FFC, 0xEC4EC4EF5B7CCFE0}, // 1/4.33333333
+    {'M', 'M', 0x3FFF, 0x8000000000000000}, // 1
+    {'M', 'Y', 0x4002, 0xC000000000000000}, // 12
+    {'Y', 'H', 0x3FF3, 0xFC0FC0FC0FC0FC10}, // 1/2080
+    {'Y', 'D', 0x3FF6, 0xFC0FC0FC0FC0FC10}, // 1/260
+    {'Y', 'W', 0x3FF9, 0x9D89D89D89D89D8A}, // 1/52
+    {'Y', 'M', 0x3FFB, 0xAAAAAAAAAAAAAAAB}, // 1/12
+    {'Y', 'Y', 0x3FFF, 0x8000000000000000}, // 1
+};
+
+TEST(PeriodConversion, EveryFactorHasItsExactBits) {
+    for (const FactorBits& factor : factorBits) {
+        const ExtendedBits bits =
+            BitsOf(PeriodFactor(*PeriodIndex(factor.from), *PeriodIndex(factor.to)));
+        EXPECT_FALSE(bits.negative);
+        EXPECT_EQ(bits.biasedExponent, factor.biasedExponent)
+            << factor.from << " to " << factor.to << std::hex << ": 0x" << bits.biasedExponent;
+        EXPECT_EQ(bits.significand, factor.significand)
+            << factor.from << " to " << factor.to << std::hex << ": 0x" << bits.significand;
+    }
 }
 
 TEST(PeriodConversion, ReportsAnyProductBeyondTheFigureRange) {

@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
 
-#include "Unit1.h"
-#include "Unit2.h"
+#include "AboutWindow.h"
+#include "CalculatorWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -318,7 +318,16 @@ private slots:
         QVERIFY(control->inherits(kind.toLatin1()));
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->pos(), place.topLeft());
-        QCOMPARE(control->size(), sizedToText ? control->sizeHint() : place.size());
+        if (sizedToText) {
+            // A label sized to its text shows all of it, whatever font the desktop gives.
+            auto* label = qobject_cast<QLabel*>(control);
+            const QFontMetrics metrics = label->fontMetrics();
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(name));
+            QVERIFY2(metrics.height() <= label->contentsRect().height(), qPrintable(name));
+        } else {
+            QCOMPARE(control->size(), place.size());
+        }
         // Nothing reaches past the panel's bevels or the window's edge.
         const QRect inside = control->parentWidget() == AboutBox
                                  ? AboutBox->rect()

@@ -1,6 +1,6 @@
 #include "UiTestSupport.h"
 
-#include "Platform.h"
+#include "ButtonGlyphs.h"
 
 #include <QApplication>
 #include <QIcon>

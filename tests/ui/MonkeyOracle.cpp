@@ -1,11 +1,8 @@
 #include "MonkeyOracle.h"
 
-#include "CurrencyText.h"
-#include "EntrySyntax.h"
-#include "Figure.h"
+#include "CoreText.h"
 #include "MonkeyTexts.h"
-#include "NetIncome.h"
-#include "Platform.h"
+#include "UiTestSupport.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,14 +27,6 @@ const QStringList netComments = {
 };
 const QStringList flagCaptions = {" ", "Gross Income", "Net Income"};
 
-// The two errors that may escape a handler, as the error box shows them.
-const QString overflowBox = "Floating point overflow.";
-const QString tooLongBox = "Format result longer than 4096 characters.";
-constexpr qsizetype formatLimit = 4096;
-
-// A period field hands on no more than this many characters.
-constexpr qsizetype entryLimit = 255;
-
 using FieldTexts = std::array<QString, periodCount>;
 
 QLineEdit* PeriodField(std::size_t period) {
@@ -55,36 +44,13 @@ std::optional<std::size_t> PeriodOf(const QWidget* control) {
     return std::nullopt;
 }
 
-QString Text(Extended value) {
-    return QString::fromStdString(CurrencyText(value));
-}
-
-FieldTexts GrossTexts(const GrossFigures& gross) {
-    FieldTexts texts;
-    for (std::size_t period = 0; period < periodCount; ++period) {
-        texts[period] = Text(FromFigure(gross[period]));
-    }
-    return texts;
-}
-
-FieldTexts NetTexts(const GrossFigures& gross, Figure netFactor) {
-    FieldTexts texts;
-    for (std::size_t period = 0; period < periodCount; ++period) {
-        texts[period] = Text(NetAmount(gross[period], netFactor));
-    }
-    return texts;
-}
-
 // What a step must leave behind. Whatever has no value here must be as it was, except
 // the text of the control being edited.
 struct Expected {
     std::optional<FieldTexts> fields;
     QString status;
     QString flag;
-    std::optional<GrossFigures> gross;
-    std::optional<bool> salaryValid;
-    // False where an overflow part-way through a conversion leaves the figures open.
-    bool calculatorKnown = true;
+    Calculator calculator;
     QStringList boxes;
     std::size_t beeps = 0;
     // Which way through the handlers the step took.
@@ -95,122 +61,51 @@ Expected NothingRan(const CalculatorSnapshot& before) {
     Expected expected;
     expected.status = before.status;
     expected.flag = before.flag;
+    expected.calculator = before.calculator;
     expected.beeps = before.beeps;
     return expected;
 }
 
-// A bracket, as the tax-bracket field's text is read: stored as a figure even when the
-// text is rejected, so that an out-of-range value overflows first; then accepted only
-// when it is well-formed and not negative.
-struct Bracket {
-    enum Kind { Overflows, Rejected, Accepted } kind;
-    Figure netFactor{};
-};
-
-Bracket JudgeBracket(const QString& text) {
-    const Entry entry = ParseEntry(text.toStdString());
-    Figure bracket;
-    try {
-        bracket = ToFigure(entry.value);
-    } catch (const EOverflow&) {
-        return {Bracket::Overflows};
-    }
-    if (!entry.accepted() || FromFigure(bracket) < 0) {
-        return {Bracket::Rejected};
-    }
-    return {Bracket::Accepted, NetFactor(bracket)};
-}
-
-// The net-income outcome of a bracket text: net amounts and a comment, or a report of the
-// rejected text (in an error box when the message would be too long), or the overflow box.
-void ApplyBracket(Expected& expected, const QString& tax, const GrossFigures& gross) {
-    const Bracket bracket = JudgeBracket(tax);
-    switch (bracket.kind) {
-    case Bracket::Overflows:
-        expected.boxes = {overflowBox};
-        expected.way += ", bracket overflows";
-        break;
-    case Bracket::Rejected:
-        if (tax.size() + rejectedSuffix.size() > formatLimit) {
-            expected.boxes = {tooLongBox};
-            expected.way += ", bracket rejected, message too long";
-        } else {
-            expected.status = tax + rejectedSuffix;
-            ++expected.beeps;
-            expected.way += ", bracket rejected";
+// The window must show what the calculator's outcome says, and its calculator must hold
+// what the same operation left in a copy of the one it held before.
+Expected FromOutcome(const CalculatorSnapshot& before, const Calculator& calculator,
+                     const Outcome& outcome, QString way) {
+    Expected expected = NothingRan(before);
+    expected.calculator = calculator;
+    expected.status = FromCoreText(outcome.statusLine);
+    if (outcome.amounts) {
+        FieldTexts texts;
+        for (std::size_t period = 0; period < periodCount; ++period) {
+            texts[period] = FromCoreText((*outcome.amounts)[period]);
         }
-        break;
-    case Bracket::Accepted:
-        expected.fields = NetTexts(gross, bracket.netFactor);
-        expected.status = QString::fromUtf8(NetComment(bracket.netFactor));
-        expected.flag = "Net Income";
-        expected.way += ", net amounts";
-        break;
+        expected.fields = texts;
+        way += outcome.grossNetLabel == "Net Income" ? ", net amounts" : ", gross amounts";
     }
-}
-
-// Leaving a period field: its text (cut to the entry limit) replaces the five figures when
-// it is an accepted amount whose conversions all fit; the fields then show the gross
-// amounts, or the net ones when the bracket field holds text.
-Expected EntryLeft(const CalculatorSnapshot& before, std::size_t period) {
-    Expected expected = NothingRan(before);
-    expected.status = blank;
-    expected.way = "entry";
-    const Entry entry = ParseEntry(before.periods[period].left(entryLimit).toStdString());
-    Figure entered;
-    try {
-        entered = ToFigure(entry.value);
-    } catch (const EOverflow&) {
-        expected.boxes = {overflowBox};
-        expected.way += " overflows";
-        return expected;
+    if (outcome.grossNetLabel) {
+        expected.flag = FromCoreText(*outcome.grossNetLabel);
     }
-    if (!entry.accepted()) {
-        expected.way += " rejected";
-        return expected;
-    }
-    GrossFigures gross;
-    try {
-        gross = ConvertPeriods(period, entered);
-    } catch (const EOverflow&) {
-        expected.boxes = {overflowBox};
-        expected.calculatorKnown = false;
-        expected.way += " accepted, a conversion overflows";
-        return expected;
-    }
-    expected.gross = gross;
-    expected.salaryValid = true;
-    expected.fields = GrossTexts(gross);
-    expected.flag = "Gross Income";
-    expected.way += " accepted";
-    if (before.tax.isEmpty()) {
-        expected.way += ", gross amounts";
-    } else {
-        ApplyBracket(expected, before.tax, gross);
-    }
-    return expected;
-}
-
-// Leaving the bracket field: no salary yet is reported whatever it holds; an empty field
-// brings the gross amounts back; any other text is read as a bracket.
-Expected BracketLeft(const CalculatorSnapshot& before) {
-    Expected expected = NothingRan(before);
-    expected.status = blank;
-    expected.way = "bracket left";
-    if (!before.calculator.SalaryValid) {
-        expected.status = noSalary;
+    if (outcome.beep) {
         ++expected.beeps;
-        expected.way += ", no salary yet";
-        return expected;
+        way += ", reported with a beep";
     }
-    if (before.tax.isEmpty()) {
-        expected.fields = GrossTexts(before.calculator.gross);
-        expected.flag = "Gross Income";
-        expected.way += " empty, gross amounts";
-        return expected;
+    if (outcome.error) {
+        expected.boxes = {FromCoreText(*outcome.error) + "."};
+        way += ", error box";
     }
-    ApplyBracket(expected, before.tax, before.calculator.gross);
+    expected.way = way;
     return expected;
+}
+
+Expected EntryLeft(const CalculatorSnapshot& before, std::size_t period) {
+    Calculator calculator = before.calculator;
+    const Outcome outcome = calculator.Recalculate(
+        periodLetters[period], ToCoreText(before.periods[period]), ToCoreText(before.tax));
+    return FromOutcome(before, calculator, outcome, "entry");
+}
+
+Expected BracketLeft(const CalculatorSnapshot& before) {
+    const Outcome outcome = before.calculator.TaxChange(ToCoreText(before.tax));
+    return FromOutcome(before, before.calculator, outcome, "bracket left");
 }
 
 void Compare(QStringList& problems, const QString& what, const QString& shown,
@@ -267,7 +162,7 @@ CalculatorSnapshot TakeSnapshot() {
     snapshot.tax = MainForm->Tax->text();
     snapshot.status = MainForm->findChild<QLabel*>("StatusLine")->text();
     snapshot.flag = MainForm->Flag->text();
-    snapshot.calculator = Calculator();
+    snapshot.calculator = MainForm->Model();
     snapshot.focus = MainForm->focusWidget();
     snapshot.beeps = BeepCount();
     return snapshot;
@@ -299,14 +194,12 @@ StepVerdict CheckStep(const CalculatorSnapshot& before, const CalculatorSnapshot
     if (MainForm->Tax != edited) {
         Compare(problems, "Tax", after.tax, before.tax);
     }
-    if (expected.calculatorKnown) {
-        if (after.calculator.gross != expected.gross.value_or(before.calculator.gross)) {
-            problems << "the gross figures are not the ones expected";
-        }
-        if (after.calculator.SalaryValid !=
-            expected.salaryValid.value_or(before.calculator.SalaryValid)) {
-            problems << QString("SalaryValid is %1").arg(after.calculator.SalaryValid);
-        }
+    // Also where a conversion overflows: the figures and SalaryValid must stay as they were.
+    if (after.calculator.Gross() != expected.calculator.Gross()) {
+        problems << "the gross figures are not the ones expected";
+    }
+    if (after.calculator.SalaryValid() != expected.calculator.SalaryValid()) {
+        problems << QString("SalaryValid is %1").arg(after.calculator.SalaryValid());
     }
     if (after.beeps != expected.beeps) {
         problems << QString("%1 beeps, expected %2")

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Calculator.h"
+#include "CalculatorWindow.h"
 #include "ErrorBoxWatcher.h"
-#include "PeriodConversion.h"
-#include "Unit1.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +19,7 @@ struct CalculatorSnapshot {
     QString tax;
     QString status;
     QString flag;
-    CalculatorState calculator;
+    Calculator calculator;
     QWidget* focus = nullptr; // the control that has the calculator window's focus
     std::size_t beeps = 0;
 };
@@ -31,9 +31,9 @@ struct StepVerdict {
     QStringList problems; // one line for each thing that is wrong
 };
 
-// Judges one step of a monkey run from what the calculator held before and after it and
-// the boxes that opened in between. The focus tells which exit handler ran, if any; what
-// that handler must have left behind follows from the entry syntax, the period
-// conversion, the currency text and the net income of the calculator's core.
+// Judges one step of a monkey run from what the calculator window showed and held before
+// and after it and the boxes that opened in between. The focus tells which exit handler ran,
+// if any; what that handler must have left behind is what the same operation gives on a
+// copy of the calculator the window held before. The fixed texts are checked on their own.
 StepVerdict CheckStep(const CalculatorSnapshot& before, const CalculatorSnapshot& after,
                       const std::vector<SeenBox>& boxes);

@@ -1,5 +1,7 @@
 #include "UiTestSupport.h"
 
+#include "AboutWindow.h"
+#include "CalculatorWindow.h"
 #include "CurrencySettings.h"
 #include "ErrorBoxWatcher.h"
 #include "MonkeyLog.h"
@@ -7,8 +9,6 @@
 #include "MonkeyRandom.h"
 #include "MonkeyUser.h"
 #include "MonkeyWindowChecks.h"
-#include "Unit1.h"
-#include "Unit2.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

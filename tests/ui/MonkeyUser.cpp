@@ -1,9 +1,9 @@
 #include "MonkeyUser.h"
 
+#include "AboutWindow.h"
+#include "CalculatorWindow.h"
 #include "MonkeyRandom.h"
 #include "MonkeyTexts.h"
-#include "Unit1.h"
-#include "Unit2.h"
 
 #include <QAction>
 #include <QApplication>

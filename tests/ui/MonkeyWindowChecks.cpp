@@ -1,8 +1,8 @@
 #include "MonkeyWindowChecks.h"
 
+#include "AboutWindow.h"
+#include "CalculatorWindow.h"
 #include "MonkeyUser.h"
-#include "Unit1.h"
-#include "Unit2.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,10 @@
 #include "UiTestSupport.h"
 
-#include "Application.h"
+#include "AboutWindow.h"
+#include "Bell.h"
+#include "CalculatorWindow.h"
 #include "CurrencySettings.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "StartUp.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,12 +14,19 @@ std::vector<UiTestFactory>& UiTestClasses() {
     return classes;
 }
 
+std::size_t BeepCount() {
+    static std::size_t beeps = 0;
+    static const QMetaObject::Connection counting =
+        QObject::connect(&Bell::Instance(), &Bell::rung, [] { ++beeps; });
+    return beeps;
+}
+
 void RestartForms() {
+    BeepCount();
     delete AboutBox;
     delete MainForm;
     AboutBox = nullptr;
     MainForm = nullptr;
-    ResetCalculatorState();
     ProcessCurrencySettings() = CurrencySettings{"$", 0, 0, ",", ".", 2};
     CreateForms();
     MainForm->show();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -23,3 +24,6 @@ struct UiTestRegistration {
 // state back at its start and the currency settings fixed at $, patterns 0 and 0, ",",
 // "." and 2 decimals. Shows the calculator window and waits until it is active.
 void RestartForms();
+
+// How often the program's bell has rung since the first call.
+std::size_t BeepCount();

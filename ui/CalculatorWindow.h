@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PeriodConversion.h"
+#include "Calculator.h"
 
 #include <QMainWindow>
 
@@ -43,32 +43,23 @@ public:
     void FormCreate();
     void TaxChange();
 
+    // The calculator behind the window: the gross figures and whether a salary was entered.
+    const Calculator& Model() const { return calculator; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Recalculate(char periodLetter, QString text);
-    void WriteAmounts(const std::array<QString, periodCount>& texts);
-    void SetStatusLine(const QString& text);
+    void Recalculate(char periodLetter, const QString& text);
+    void ShowOutcome(const Outcome& outcome);
     void SetFlag(const QString& caption);
 
     QLineEdit* PeriodField(std::size_t period) const;
 
+    Calculator calculator;
     QLabel* statusLine;
     ExitEvents* exitEvents;
 };
 
 // The one calculator window, valid from start-up until the program ends.
 extern TMainForm* MainForm;
-
-// The calculator's state: the five gross figures in period order and whether any entry
-// has been accepted yet.
-struct CalculatorState {
-    GrossFigures gross{};
-    bool SalaryValid = false;
-};
-const CalculatorState& Calculator();
-
-// Puts the calculator state back as it is at process start (for tests that restart the
-// windows).
-void ResetCalculatorState();

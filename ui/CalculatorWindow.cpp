@@ -1,11 +1,12 @@
-#include "Unit1.h"
+#include "CalculatorWindow.h"
 
-#include "Application.h"
-#include "CurrencyText.h"
-#include "EntrySyntax.h"
-#include "NetIncome.h"
-#include "Platform.h"
-#include "Unit2.h"
+#include "AboutWindow.h"
+#include "Bell.h"
+#include "ButtonGlyphs.h"
+#include "CoreText.h"
+#include "ErrorBox.h"
+#include "ExitEvents.h"
+#include "RightsNotice.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,11 +19,6 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-CalculatorState state;
-
-// Period fields cut what they hand on to the calculation at this many characters.
-constexpr qsizetype entryLimit = 255;
-
 const QString periodHint = "Enter a value then hit <tab> to recalculate";
 const QString taxHint = "Press <tab> to calculate net income, clear to reinstate gross income";
 const QString aboutHint = "Who did this, and how you can use this";
@@ -30,17 +26,17 @@ const QString aboutHint = "Who did this, and how you can use this";
 struct LabelLayout {
     QLabel* TMainForm::*label;
     const char* name;
-    const char* caption;
+    std::string_view caption;
     int left;
     int top;
 };
 
 constexpr LabelLayout labelLayouts[] = {
-    {&TMainForm::Label1, "Label1", "Hourly:", 2, 13},
-    {&TMainForm::Label2, "Label2", "Daily:", 117, 13},
-    {&TMainForm::Label3, "Label3", "Weekly:", 2, 42},
-    {&TMainForm::Label4, "Label4", "Monthly:", 117, 42},
-    {&TMainForm::Label5, "Label5", "Yearly:", 2, 71},
+    {&TMainForm::Label1, "Label1", periodCaptions[0], 2, 13},
+    {&TMainForm::Label2, "Label2", periodCaptions[1], 117, 13},
+    {&TMainForm::Label3, "Label3", periodCaptions[2], 2, 42},
+    {&TMainForm::Label4, "Label4", periodCaptions[3], 117, 42},
+    {&TMainForm::Label5, "Label5", periodCaptions[4], 2, 71},
     {&TMainForm::Label6, "Label6", "Tax bracket (15%=15):", 2, 105},
     {&TMainForm::Flag, "Flag", " ", 135, 72},
 };
@@ -76,19 +72,7 @@ QFont PixelFont(int pixelSize, bool bold) {
     return font;
 }
 
-QString FieldText(const QLineEdit* field) {
-    return field->text().left(entryLimit);
-}
-
 } // namespace
-
-const CalculatorState& Calculator() {
-    return state;
-}
-
-void ResetCalculatorState() {
-    state = CalculatorState{};
-}
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainForm");
@@ -103,7 +87,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
         auto* label = new QLabel(client);
         label->setObjectName(layout.name);
         label->setTextFormat(Qt::PlainText);
-        label->setText(layout.caption);
+        label->setText(QString::fromUtf8(layout.caption.data(), qsizetype(layout.caption.size())));
         label->move(layout.left, layout.top);
         label->adjustSize();
         this->*layout.label = label;
@@ -163,103 +147,57 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TMainForm::FormCreate() {
-    state.SalaryValid = false;
-    SetStatusLine("Welcome to Paytrove");
-    SetFlag(" ");
+    ShowOutcome(calculator.Start());
 }
 
 void TMainForm::HrlyExit() {
-    Recalculate('H', FieldText(Hrly));
+    Recalculate('H', Hrly->text());
 }
 void TMainForm::DlyExit() {
-    Recalculate('D', FieldText(Dly));
+    Recalculate('D', Dly->text());
 }
 void TMainForm::WklyExit() {
-    Recalculate('W', FieldText(Wkly));
+    Recalculate('W', Wkly->text());
 }
 void TMainForm::MnthlyExit() {
-    Recalculate('M', FieldText(Mnthly));
+    Recalculate('M', Mnthly->text());
 }
 void TMainForm::YrlyExit() {
-    Recalculate('Y', FieldText(Yrly));
+    Recalculate('Y', Yrly->text());
 }
 
 void TMainForm::BitBtn2Click() {
     AboutBox->ShowInFront();
 }
 
-void TMainForm::Recalculate(char periodLetter, QString text) {
-    SetStatusLine(" ");
-    const Entry entry = ParseEntry(text.toStdString());
-    const Figure entered = ToFigure(entry.value);
-    if (!entry.accepted()) {
-        return;
-    }
-    // All five figures are formed before anything is stored, so an amount that overflows
-    // in one period leaves figures and fields as they were.
-    const GrossFigures gross = ConvertPeriods(*PeriodIndex(periodLetter), entered);
-    state.SalaryValid = true;
-    state.gross = gross;
-
-    std::array<QString, periodCount> texts;
-    for (std::size_t period = 0; period < periodCount; ++period) {
-        texts[period] = QString::fromStdString(CurrencyText(FromFigure(gross[period])));
-    }
-    WriteAmounts(texts);
-    // The fields now show gross amounts; a bracket that turns out invalid must not leave
-    // them labelled as net.
-    SetFlag("Gross Income");
-    if (!Tax->text().isEmpty()) {
-        TaxChange();
-    }
+void TMainForm::Recalculate(char periodLetter, const QString& text) {
+    ShowOutcome(calculator.Recalculate(periodLetter, ToCoreText(text), ToCoreText(Tax->text())));
 }
 
 void TMainForm::TaxChange() {
-    SetStatusLine(" ");
-    if (!state.SalaryValid) {
-        SetStatusLine("Salary data isn't valid.");
-        Beep();
-        return;
-    }
-    const QString bracketText = Tax->text();
-    std::array<QString, periodCount> texts;
-    if (bracketText.isEmpty()) {
-        for (std::size_t period = 0; period < periodCount; ++period) {
-            texts[period] = QString::fromStdString(CurrencyText(FromFigure(state.gross[period])));
-        }
-        WriteAmounts(texts);
-        SetFlag("Gross Income");
-        return;
-    }
-    const Entry entry = ParseEntry(bracketText.toStdString());
-    const Figure bracket = ToFigure(entry.value);
-    if (!entry.accepted() || FromFigure(bracket) < 0) {
-        SetStatusLine(FormatText("%s is not a valid entry.", bracketText));
-        Beep();
-        return;
-    }
-    const Figure netFactor = NetFactor(bracket);
-    for (std::size_t period = 0; period < periodCount; ++period) {
-        texts[period] =
-            QString::fromStdString(CurrencyText(NetAmount(state.gross[period], netFactor)));
-    }
-    WriteAmounts(texts);
-    SetStatusLine(QString::fromUtf8(NetComment(netFactor)));
-    SetFlag("Net Income");
+    ShowOutcome(calculator.TaxChange(ToCoreText(Tax->text())));
 }
 
-void TMainForm::WriteAmounts(const std::array<QString, periodCount>& texts) {
-    for (std::size_t period = 0; period < periodCount; ++period) {
-        PeriodField(period)->setText(texts[period]);
+void TMainForm::ShowOutcome(const Outcome& outcome) {
+    statusLine->setText(FromCoreText(outcome.statusLine));
+    if (outcome.amounts) {
+        for (std::size_t period = 0; period < periodCount; ++period) {
+            PeriodField(period)->setText(FromCoreText((*outcome.amounts)[period]));
+        }
+    }
+    if (outcome.grossNetLabel) {
+        SetFlag(FromCoreText(*outcome.grossNetLabel));
+    }
+    if (outcome.beep) {
+        Beep();
+    }
+    if (outcome.error) {
+        ShowErrorBox(FromCoreText(*outcome.error));
     }
 }
 
 QLineEdit* TMainForm::PeriodField(std::size_t period) const {
     return this->*fieldLayouts[period].field;
-}
-
-void TMainForm::SetStatusLine(const QString& text) {
-    statusLine->setText(text);
 }
 
 void TMainForm::SetFlag(const QString& caption) {

@@ -1,9 +1,8 @@
-#include "Application.h"
+#include "StartUp.h"
 
+#include "AboutWindow.h"
+#include "CalculatorWindow.h"
 #include "DecodedPicture.h"
-#include "LocaleCurrencySettings.h"
-#include "Unit1.h"
-#include "Unit2.h"
 
 #include <QApplication>
 #include <QFont>
@@ -31,10 +30,6 @@ QIcon ApplicationIcon() {
 }
 
 } // namespace
-
-void ReadCurrencySettingsAtStartUp() {
-    ReadCurrencySettings();
-}
 
 void SetUpApplication() {
     // The icons and pictures are compiled into a static library; nothing else would pull

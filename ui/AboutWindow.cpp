@@ -1,7 +1,7 @@
-#include "Unit2.h"
+#include "AboutWindow.h"
 
-#include "Application.h"
-#include "Unit1.h"
+#include "CalculatorWindow.h"
+#include "RightsNotice.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -1,0 +1,195 @@
+#include "CommandLine.h"
+
+#include "PrintMode.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view usage =
+    "Usage: paytrove [OPTION]...\n"
+    "Opens the pay calculator window; with a period option, prints what it would show.\n"
+    "\n"
+    "  --hourly AMOUNT   work out every period from an hourly amount\n"
+    "  --daily AMOUNT    work out every period from a daily amount\n"
+    "  --weekly AMOUNT   work out every period from a weekly amount\n"
+    "  --monthly AMOUNT  work out every period from a monthly amount\n"
+    "  --yearly AMOUNT   work out every period from a yearly amount\n"
+    "  --tax BRACKET     net amounts for a tax bracket in percent (15 for 15%)\n"
+    "  --help            print this help and exit\n"
+    "  --version         print the version and exit\n"
+    "\n"
+    "Amounts take a full stop as the decimal point and are printed in the locale's\n"
+    "currency format. Qt's own options (-platform, -style, ...) go to the window.\n"
+    "\n"
+    "Example: paytrove --yearly 52000 --tax 15\n";
+
+constexpr std::string_view version = "Paytrove 1.0\n";
+
+constexpr std::string_view usageHint = "Try \"paytrove --help\" for more information.\n";
+
+struct PeriodOption {
+    std::string_view name;
+    char periodLetter;
+};
+
+constexpr PeriodOption periodOptions[] = {
+    {"--hourly", 'H'}, {"--daily", 'D'}, {"--weekly", 'W'}, {"--monthly", 'M'}, {"--yearly", 'Y'},
+};
+
+constexpr std::string_view taxOption = "--tax";
+
+// Qt's own options, each of which Qt also takes with two dashes. Those that take a value
+// take the next argument; -style, -stylesheet and -qmljsdebugger also take it after "=".
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr QtOption qtOptions[] = {
+    {"-platform", true},
+    {"-platformpluginpath", true},
+    {"-platformtheme", true},
+    {"-plugin", true},
+    {"-qwindowgeometry", true},
+    {"-qwindowicon", true},
+    {"-qwindowtitle", true},
+    {"-session", true},
+    {"-style", true},
+    {"-stylesheet", true},
+    {"-display", true},
+    {"-geometry", true},
+    {"-title", true},
+    {"-icon", true},
+    {"-name", true},
+    {"-visual", true},
+    {"-reverse", false},
+    {"-widgetcount", false},
+    {"-testability", false},
+    {"-sync", false},
+    {"-nograb", false},
+    {"-dograb", false},
+};
+
+constexpr std::string_view qtOptionsWithEquals[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+
+TextAnswer UsageRefusal(std::string_view message) {
+    TextAnswer answer = Refusal(message);
+    answer.standardError += usageHint;
+    return answer;
+}
+
+// What Qt makes of an argument: "--name" as "-name".
+std::string_view AsQtReads(std::string_view argument) {
+    return argument.starts_with("--") ? argument.substr(1) : argument;
+}
+
+const QtOption* FindQtOption(std::string_view argument) {
+    const std::string_view name = AsQtReads(argument);
+    for (const QtOption& option : qtOptions) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+bool IsQtOptionWithValue(std::string_view argument) {
+    const std::string_view name = AsQtReads(argument);
+    for (std::string_view prefix : qtOptionsWithEquals) {
+        if (name.starts_with(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The option's value when the argument is "name=value".
+std::optional<std::string_view> AttachedValue(std::string_view argument, std::string_view name) {
+    if (argument.size() > name.size() && argument.starts_with(name) &&
+        argument[name.size()] == '=') {
+        return argument.substr(name.size() + 1);
+    }
+    return std::nullopt;
+}
+
+const PeriodOption* FindPeriodOption(std::string_view argument) {
+    for (const PeriodOption& option : periodOptions) {
+        if (argument == option.name || AttachedValue(argument, option.name)) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
+    std::optional<char> periodLetter;
+    std::string_view amount;
+    std::optional<std::string_view> bracket;
+    for (int at = 1; at < argc; ++at) {
+        const std::string_view argument = argv[at];
+        // The value of one of our options: attached after "=", or the next argument.
+        const auto valueOf = [&](std::string_view name) -> std::optional<std::string_view> {
+            if (argument == name) {
+                if (at + 1 < argc) {
+                    return std::string_view(argv[++at]);
+                }
+                return std::nullopt;
+            }
+            return AttachedValue(argument, name);
+        };
+        if (argument == "--help") {
+            return TextAnswer{std::string(usage), {}, exitAnswered};
+        }
+        if (argument == "--version") {
+            return TextAnswer{std::string(version), {}, exitAnswered};
+        }
+        if (const PeriodOption* option = FindPeriodOption(argument)) {
+            if (periodLetter) {
+                return UsageRefusal(
+                    "give only one of --hourly, --daily, --weekly, --monthly and --yearly");
+            }
+            const std::optional<std::string_view> value = valueOf(option->name);
+            if (!value) {
+                return UsageRefusal(std::string(option->name) + " needs an amount");
+            }
+            periodLetter = option->periodLetter;
+            amount = *value;
+            continue;
+        }
+        if (argument == taxOption || AttachedValue(argument, taxOption)) {
+            if (bracket) {
+                return UsageRefusal("give --tax only once");
+            }
+            bracket = valueOf(taxOption);
+            if (!bracket) {
+                return UsageRefusal("--tax needs a bracket");
+            }
+            continue;
+        }
+        if (const QtOption* option = FindQtOption(argument)) {
+            if (option->takesValue && at + 1 < argc) {
+                ++at;
+            }
+            continue;
+        }
+        if (IsQtOptionWithValue(argument)) {
+            continue;
+        }
+        if (argument.starts_with("-") && argument.size() > 1) {
+            return UsageRefusal("unknown option " + QuotedArgument(argument));
+        }
+        return UsageRefusal("unexpected argument " + QuotedArgument(argument));
+    }
+    if (periodLetter) {
+        return PrintAmounts(*periodLetter, amount, bracket.value_or(""));
+    }
+    if (bracket) {
+        return UsageRefusal(
+            "--tax needs one of --hourly, --daily, --weekly, --monthly and --yearly");
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "TextAnswer.h"
+
+#include <optional>
+
+// The answer to a command line that asks for text (help, the version, printed amounts or a
+// refusal of the command line itself), or nothing when it asks for the window. Leaves Qt's
+// own options for the window; needs no display.
+std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]);

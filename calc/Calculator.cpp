@@ -1,0 +1,141 @@
+#include "Calculator.h"
+
+#include "CurrencyText.h"
+#include "EntrySyntax.h"
+#include "FormattedText.h"
+#include "NetIncome.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr std::string_view welcome = "Welcome to Paytrove";
+constexpr std::string_view blank = " ";
+constexpr std::string_view grossIncome = "Gross Income";
+constexpr std::string_view netIncome = "Net Income";
+constexpr std::string_view noSalary = "Salary data isn't valid.";
+constexpr std::string_view rejectedBracket = "%s is not a valid entry.";
+
+// A period field hands on no more than this many characters.
+constexpr std::size_t entryLimit = 255;
+
+// The first `limit` characters of a UTF-8 text, never cutting one apart.
+std::string_view FirstCharacters(std::string_view text, std::size_t limit) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && characters++ == limit) {
+            return text.substr(0, at);
+        }
+    }
+    return text;
+}
+
+std::size_t PeriodOf(char periodLetter) {
+    const std::optional<std::size_t> period = PeriodIndex(periodLetter);
+    if (!period) {
+        throw std::invalid_argument("no period has the letter " + std::string(1, periodLetter));
+    }
+    return *period;
+}
+
+} // namespace
+
+Outcome Calculator::Start() {
+    *this = Calculator{};
+    Outcome outcome;
+    outcome.statusLine = welcome;
+    outcome.grossNetLabel = blank;
+    return outcome;
+}
+
+Outcome Calculator::Recalculate(char periodLetter, std::string_view fieldText,
+                                std::string_view taxText) {
+    const std::size_t period = PeriodOf(periodLetter);
+    Outcome outcome;
+    outcome.statusLine = blank;
+    try {
+        const Entry entry = ParseEntry(FirstCharacters(fieldText, entryLimit));
+        // Stored before the verdict is looked at: the value a rejected text had built up
+        // overflows just like an accepted one.
+        const Figure entered = ToFigure(entry.value);
+        if (!entry.accepted()) {
+            outcome.rejectedAt = entry.position;
+            return outcome;
+        }
+        // All five figures are formed before anything is stored, so an amount that
+        // overflows in one period leaves the calculator as it was.
+        gross = ConvertPeriods(period, entered);
+        salaryValid = true;
+    } catch (const EOverflow& error) {
+        outcome.error = error.what();
+        return outcome;
+    }
+    outcome.amounts = GrossTexts();
+    // Set before the bracket is looked at: a bracket that turns out invalid must not leave
+    // gross amounts labelled as net.
+    outcome.grossNetLabel = grossIncome;
+    if (!taxText.empty()) {
+        Outcome net = TaxChange(taxText);
+        if (net.amounts) {
+            outcome.amounts = std::move(net.amounts);
+        }
+        if (net.grossNetLabel) {
+            outcome.grossNetLabel = std::move(net.grossNetLabel);
+        }
+        outcome.statusLine = std::move(net.statusLine);
+        outcome.beep = net.beep;
+        outcome.error = std::move(net.error);
+    }
+    return outcome;
+}
+
+Outcome Calculator::TaxChange(std::string_view taxText) const {
+    Outcome outcome;
+    outcome.statusLine = blank;
+    if (!salaryValid) {
+        outcome.statusLine = noSalary;
+        outcome.beep = true;
+        return outcome;
+    }
+    // Only a field with no character at all brings the gross amounts back; blanks are read
+    // as a bracket, and rejected.
+    if (taxText.empty()) {
+        outcome.amounts = GrossTexts();
+        outcome.grossNetLabel = grossIncome;
+        return outcome;
+    }
+    Figure bracket;
+    try {
+        const Entry entry = ParseEntry(taxText);
+        // Stored before the verdict is looked at, as for a period entry.
+        bracket = ToFigure(entry.value);
+        if (!entry.accepted() || FromFigure(bracket) < 0) {
+            outcome.statusLine = FormatText(rejectedBracket, taxText);
+            outcome.beep = true;
+            return outcome;
+        }
+    } catch (const EOverflow& error) {
+        outcome.error = error.what();
+        return outcome;
+    } catch (const EFormatTooLong& error) {
+        outcome.error = error.what();
+        return outcome;
+    }
+    const Figure netFactor = NetFactor(bracket);
+    std::array<std::string, periodCount> texts;
+    for (std::size_t period = 0; period < periodCount; ++period) {
+        texts[period] = CurrencyText(NetAmount(gross[period], netFactor));
+    }
+    outcome.amounts = std::move(texts);
+    outcome.statusLine = NetComment(netFactor);
+    outcome.grossNetLabel = netIncome;
+    return outcome;
+}
+
+std::array<std::string, periodCount> Calculator::GrossTexts() const {
+    std::array<std::string, periodCount> texts;
+    for (std::size_t period = 0; period < periodCount; ++period) {
+        texts[period] = CurrencyText(FromFigure(gross[period]));
+    }
+    return texts;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "PeriodConversion.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What one operation of the calculator leaves for its window to show. All texts are UTF-8.
+// Whatever holds no value keeps what the window shows now.
+struct Outcome {
+    // The texts of the five period fields, hourly first.
+    std::optional<std::array<std::string, periodCount>> amounts;
+    // Every operation writes the status line.
+    std::string statusLine;
+    // The gross/net label beside the yearly field.
+    std::optional<std::string> grossNetLabel;
+    bool beep = false;
+    // Where the entry syntax rejected a period field's text (1-based, as ParseEntry counts),
+    // or 0. The window leaves a rejected text where it is without a word; a front end that
+    // cannot show the text being typed has to say so.
+    std::size_t rejectedAt = 0;
+    // The message of an error that ended the operation, for the error box. Whatever the
+    // operation had changed before it stays changed.
+    std::optional<std::string> error;
+};
+
+// The pay calculator: the five gross figures and whether an entry has been accepted yet,
+// and the rules of what leaving each field does with them. Amounts are written as currency
+// texts under the process-wide currency settings.
+class Calculator {
+public:
+    // A fresh start: no salary yet, and the window's opening texts.
+    Outcome Start();
+
+    // Leaving a period field ('H', 'D', 'W', 'M' or 'Y') that holds fieldText, with taxText
+    // in the tax-bracket field. An accepted amount replaces all five gross figures and
+    // writes them, then hands over to the net income when the bracket field holds text.
+    // A rejected text only blanks the status line and tells where it was rejected; an
+    // amount that overflows in any period changes nothing and reports the error.
+    Outcome Recalculate(char periodLetter, std::string_view fieldText, std::string_view taxText);
+
+    // Leaving the tax-bracket field: net amounts for the bracket, the gross ones again for an
+    // empty field, or a report of what is wrong. Never changes the gross figures.
+    Outcome TaxChange(std::string_view taxText) const;
+
+    const GrossFigures& Gross() const { return gross; }
+    bool SalaryValid() const { return salaryValid; }
+
+private:
+    std::array<std::string, periodCount> GrossTexts() const;
+
+    GrossFigures gross{};
+    bool salaryValid = false;
+};

@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""Runs the real program over a table of command lines, with no display, and checks its
+standard output, standard error and exit status exactly; then checks that Qt's own options
+still reach Qt when the window opens.
+
+    check-command-line.py PAYTROVE LOCALE     (LOCALE: en_US.UTF-8 or de_DE.UTF-8)
+"""
+import os
+import resource
+import subprocess
+import sys
+
+paytrove, locale = sys.argv[1], sys.argv[2]
+
+USAGE = """\
+Usage: paytrove [OPTION]...
+Opens the pay calculator window; with a period option, prints what it would show.
+
+  --hourly AMOUNT   work out every period from an hourly amount
+  --daily AMOUNT    work out every period from a daily amount
+  --weekly AMOUNT   work out every period from a weekly amount
+  --monthly AMOUNT  work out every period from a monthly amount
+  --yearly AMOUNT   work out every period from a yearly amount
+  --tax BRACKET     net amounts for a tax bracket in percent (15 for 15%)
+  --help            print this help and exit
+  --version         print the version and exit
+
+Amounts take a full stop as the decimal point and are printed in the locale's
+currency format. Qt's own options (-platform, -style, ...) go to the window.
+
+Example: paytrove --yearly 52000 --tax 15
+"""
+HINT = 'Try "paytrove --help" for more information.\n'
+# The longest single argument Linux passes to a program (MAX_ARG_STRLEN less the NUL).
+LONGEST = 128 * 1024 - 1
+
+
+def amounts(en_us, de_de):
+    """The five amount lines and what follows them, written for each locale."""
+    return {"en_US.UTF-8": en_us, "de_DE.UTF-8": de_de}
+
+
+def periods(*texts):
+    captions = ("Hourly:", "Daily:", "Weekly:", "Monthly:", "Yearly:")
+    return "".join(f"{caption} {text}\n" for caption, text in zip(captions, texts))
+
+
+HOURLY_10 = amounts(
+    periods("$10.00", "$80.00", "$400.00", "$1,733.33", "$20,800.00"),
+    periods("10,00 €", "80,00 €", "400,00 €", "1.733,33 €", "20.800,00 €"))
+
+# (arguments, standard output, standard error, exit status); arguments are bytes or text.
+CASES = [
+    # Each period option: the amount stays as typed in its own field.
+    (["--hourly", "10"], {k: v + "Gross Income\n" for k, v in HOURLY_10.items()}, "", 0),
+    (["--daily", "80"], amounts(
+        periods("$10.00", "$80.00", "$400.00", "$1,920.00", "$20,800.00") + "Gross Income\n",
+        periods("10,00 €", "80,00 €", "400,00 €", "1.920,00 €", "20.800,00 €") +
+        "Gross Income\n"), "", 0),
+    (["--weekly", "400"], {k: v + "Gross Income\n" for k, v in HOURLY_10.items()}, "", 0),
+    (["--monthly", "-1234.5"], amounts(
+        periods("-$7.12", "-$51.44", "-$284.88", "-$1,234.50", "-$14,814.00") +
+        "Gross Income\n",
+        periods("-7,12 €", "-51,44 €", "-284,88 €", "-1.234,50 €", "-14.814,00 €") +
+        "Gross Income\n"), "", 0),
+    (["--yearly", "52000"], amounts(
+        periods("$25.00", "$200.00", "$1,000.00", "$4,333.33", "$52,000.00") + "Gross Income\n",
+        periods("25,00 €", "200,00 €", "1.000,00 €", "4.333,33 €", "52.000,00 €") +
+        "Gross Income\n"), "", 0),
+    # A bracket: net amounts; a comment line only where the status line has one.
+    (["--yearly", "52000", "--tax", "15"], amounts(
+        periods("$21.25", "$170.00", "$850.00", "$3,683.33", "$44,200.00") + "Net Income\n",
+        periods("21,25 €", "170,00 €", "850,00 €", "3.683,33 €", "44.200,00 €") +
+        "Net Income\n"), "", 0),
+    (["--tax", "4.9", "--hourly", "10"], amounts(
+        periods("$9.51", "$76.08", "$380.40", "$1,648.40", "$19,780.80") +
+        "Net Income\nSo you bank on the Grand Cayman Islands, ay?\n",
+        periods("9,51 €", "76,08 €", "380,40 €", "1.648,40 €", "19.780,80 €") +
+        "Net Income\nSo you bank on the Grand Cayman Islands, ay?\n"), "", 0),
+    (["--weekly=500", "--tax=50"], amounts(
+        periods("$6.25", "$50.00", "$250.00", "$1,083.33", "$13,000.00") +
+        "Net Income\nWhere do you live, Sweden?\n",
+        periods("6,25 €", "50,00 €", "250,00 €", "1.083,33 €", "13.000,00 €") +
+        "Net Income\nWhere do you live, Sweden?\n"), "", 0),
+    (["--hourly", "10", "--tax", "120"], amounts(
+        periods("-$2.00", "-$16.00", "-$80.00", "-$346.67", "-$4,160.00") +
+        "Net Income\nGet real, it's never THAT bad!\n",
+        periods("-2,00 €", "-16,00 €", "-80,00 €", "-346,67 €", "-4.160,00 €") +
+        "Net Income\nGet real, it's never THAT bad!\n"), "", 0),
+    # An empty bracket field means gross amounts, as in the window.
+    (["--hourly", "10", "--tax", ""], {k: v + "Gross Income\n" for k, v in HOURLY_10.items()},
+     "", 0),
+    # Qt's own options are left for the window and do not stop the print mode.
+    (["-platform", "offscreen", "-style=Fusion", "--reverse", "--hourly", "10"],
+     {k: v + "Gross Income\n" for k, v in HOURLY_10.items()}, "", 0),
+
+    # Help and version come first wherever they stand, but only once reached.
+    (["--help"], USAGE, "", 0),
+    (["--version"], "Paytrove 1.0\n", "", 0),
+    (["--hourly", "10", "--help"], USAGE, "", 0),
+    (["--bogus", "--help"], "", 'paytrove: unknown option "--bogus"\n' + HINT, 2),
+
+    # Entries the window rejects.
+    (["--hourly", "12x"], "", 'paytrove: amount "12x" rejected at character 3\n', 2),
+    (["--daily", ""], "", 'paytrove: amount "" rejected at character 1\n', 2),
+    (["--weekly", "1e"], "", 'paytrove: amount "1e" rejected at character 3\n', 2),
+    (["--hourly", "10", "--tax", "15%"], "", "paytrove: 15% is not a valid entry.\n", 2),
+    (["--hourly", "10", "--tax", "-5"], "", "paytrove: -5 is not a valid entry.\n", 2),
+    (["--hourly", "1e35"], "", "paytrove: Floating point overflow.\n", 2),
+    (["--hourly", "10", "--tax", "1e39"], "", "paytrove: Floating point overflow.\n", 2),
+    # The value a rejected text has built up overflows first, as in the window.
+    (["--hourly", "10", "--tax", "9" * 39 + "%"], "", "paytrove: Floating point overflow.\n",
+     2),
+
+    # Command lines that ask for nothing the program can do.
+    (["--tax", "15"], "",
+     "paytrove: --tax needs one of --hourly, --daily, --weekly, --monthly and --yearly\n" +
+     HINT, 2),
+    (["--hourly", "1", "--yearly", "2"], "",
+     "paytrove: give only one of --hourly, --daily, --weekly, --monthly and --yearly\n" +
+     HINT, 2),
+    (["--hourly", "1", "--tax", "2", "--tax", "3"], "", "paytrove: give --tax only once\n" +
+     HINT, 2),
+    (["--monthly"], "", "paytrove: --monthly needs an amount\n" + HINT, 2),
+    (["--hourly", "1", "--tax"], "", "paytrove: --tax needs a bracket\n" + HINT, 2),
+    (["-x"], "", 'paytrove: unknown option "-x"\n' + HINT, 2),
+    (["1000"], "", 'paytrove: unexpected argument "1000"\n' + HINT, 2),
+
+    # Texts of any length, script or encoding get an answer, shown safely.
+    (["--hourly", "x" * LONGEST], "",
+     f'paytrove: amount "{"x" * 40}"... ({LONGEST} bytes) rejected at character 1\n', 2),
+    # The field hands on 255 characters: 255 digits overflow, 255 blanks end too early.
+    (["--hourly", "1" * LONGEST], "", "paytrove: Floating point overflow.\n", 2),
+    (["--hourly", " " * LONGEST], "",
+     f'paytrove: amount "{" " * 40}"... ({LONGEST} bytes) rejected at character 256\n', 2),
+    (["--hourly", "1", "--tax", "x" * LONGEST], "",
+     "paytrove: Format result longer than 4096 characters.\n", 2),
+    # Eight of the longest arguments make a command line of a megabyte.
+    (["-qwindowtitle", "t" * LONGEST] * 4 + ["--" + "o" * (LONGEST - 2)] * 4, "",
+     f'paytrove: unknown option "--{"o" * 38}"... ({LONGEST} bytes)\n' + HINT, 2),
+    ([b"--hourly", b"\xff\xfe12"], "", 'paytrove: amount "\\xFF\\xFE12" rejected at character 1\n',
+     2),
+    ([b"--hourly", b"1", b"--tax", b"1\xc3\x28\xed\xa0\x80"], "",
+     "paytrove: 1\\xC3(\\xED\\xA0\\x80 is not a valid entry.\n", 2),
+    ([b"--t\xe9l\xe9"], "", 'paytrove: unknown option "--t\\xE9l\\xE9"\n' + HINT, 2),
+    (["--hourly", "1\x1b[2J\n\t\"\\\x7f\u0085"], "",
+     'paytrove: amount "1\\x1B[2J\\n\\t\\"\\\\\\x7F\\u0085" rejected at character 2\n', 2),
+    (["--hourly", "1", "--tax", "\u202e51\r"], "",
+     "paytrove: \\u202E51\\r is not a valid entry.\n", 2),
+    (["--hourly", "١٢"], "", 'paytrove: amount "١٢" rejected at character 1\n', 2),
+    (["--hourly", "1", "--tax", "十五"], "", "paytrove: 十五 is not a valid entry.\n", 2),
+    (["--yearly", "52000€"], "", 'paytrove: amount "52000€" rejected at character 6\n', 2),
+]
+
+
+def environment(locale_name=locale):
+    """The locale under test and no display of any kind."""
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith("LC_") and k not in
+           ("LANG", "LANGUAGE", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env["LC_ALL"] = locale_name
+    return env
+
+
+def no_core_files():
+    resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+
+def shown(arguments):
+    text = " ".join(a if isinstance(a, str) else repr(a) for a in arguments)
+    return text if len(text) < 120 else text[:117] + "..."
+
+
+def run(arguments, stdout=subprocess.PIPE, locale_name=locale):
+    return subprocess.run([paytrove, *arguments], stdout=stdout, stderr=subprocess.PIPE,
+                          env=environment(locale_name), timeout=60, preexec_fn=no_core_files)
+
+
+def check_table():
+    failures = 0
+    for arguments, expected_out, expected_err, expected_status in CASES:
+        if isinstance(expected_out, dict):
+            expected_out = expected_out[locale]
+        result = run(arguments)
+        got = (result.stdout.decode("utf-8", "replace"), result.stderr.decode("utf-8", "replace"),
+               result.returncode)
+        if got != (expected_out, expected_err, expected_status):
+            failures += 1
+            print(f"FAIL: paytrove {shown(arguments)}")
+            for name, value, expected in zip(("stdout", "stderr", "status"), got,
+                                             (expected_out, expected_err, expected_status)):
+                if value != expected:
+                    print(f"  {name}: {value!r:.400}\n  expected: {expected!r:.400}")
+    return len(CASES), failures
+
+
+def check_unwritable_output():
+    """Output that cannot be written is reported, not lost in silence."""
+    with open("/dev/full", "wb") as full:
+        result = run(["--version"], stdout=full)
+    expected = (b"paytrove: standard output cannot be written\n", 1)
+    if (result.stderr, result.returncode) != expected:
+        print(f"FAIL: --version into /dev/full gave {result.stderr!r}, {result.returncode}")
+        return 1
+    return 0
+
+
+def check_other_character_set():
+    """A terminal under a locale of another character set gets the texts in that set."""
+    failures = 0
+    for arguments, expected in (
+            (["--hourly", "10"], (b"Hourly: 10,00 \xa4\nDaily: 80,00 \xa4\nWeekly: 400,00 \xa4\n"
+                                  b"Monthly: 1.733,33 \xa4\nYearly: 20.800,00 \xa4\n"
+                                  b"Gross Income\n", b"", 0)),
+            (["--hourly", "1", "--tax", "十五 €"],
+             (b"", b"paytrove: ?? \xa4 is not a valid entry.\n", 2))):
+        result = run(arguments, locale_name="de_DE@euro")
+        if (result.stdout, result.stderr, result.returncode) != expected:
+            failures += 1
+            print(f"FAIL: paytrove {shown(arguments)} under de_DE@euro gave {result.stdout!r}, "
+                  f"{result.stderr!r}, {result.returncode}")
+    return failures
+
+
+def check_window_takes_qt_options():
+    """With no display, only Qt's -platform option lets the window open; an unknown
+    platform shows that Qt got the option."""
+    failures = 0
+    for arguments in (["-platform", "offscreen", "-style", "Fusion", "-reverse"],
+                      ["--platform", "offscreen", "-qwindowtitle", "Pay"]):
+        process = subprocess.Popen([paytrove, *arguments], stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, env=environment(),
+                                   preexec_fn=no_core_files)
+        try:
+            _, err = process.communicate(timeout=3)
+            failures += 1
+            print(f"FAIL: paytrove {shown(arguments)} ended with {process.returncode}: {err!r}")
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.communicate()
+    result = run(["-platform", "nosuchplatform"])
+    if b'Could not find the Qt platform plugin "nosuchplatform"' not in result.stderr:
+        failures += 1
+        print(f"FAIL: -platform nosuchplatform did not reach Qt: {result.stderr!r:.400}")
+    return failures
+
+
+cases, failures = check_table()
+failures += (check_unwritable_output() + check_other_character_set() +
+             check_window_takes_qt_options())
+checks = cases + 6
+print(f"{checks - failures} passed, {failures} failed ({locale})")
+sys.exit(1 if failures else 0)
