@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-// Conversions between decimal and binary that must not depend on the C library: the
-// value is taken exactly, as a big integer ratio, and rounded once.
+// Conversions between decimal and binary, each rounded once from the exact value. The
+// amounts people enter are worked out in 128-bit integers; the rest is left to the
+// standard library, whose conversions are exact for the extended format.
 
 // The extended value nearest to value x 10^exponent, ties to even. Too large gives
 // infinity, too small a subnormal or zero; zero, infinity and NaN come back unchanged.
@@ -22,10 +23,5 @@ struct SignificantDigits {
     int exponent = 0;
 };
 
-// value must be finite and normal (not zero, not subnormal); its sign is ignored. Works in
-// 128-bit integers where they suffice, which covers the amounts people enter.
+// value must be finite and normal (not zero, not subnormal); its sign is ignored.
 SignificantDigits EighteenSignificantDigits(Extended value);
-
-// The same with big integers throughout: slower, and the reference that the quick way
-// must agree with.
-SignificantDigits EighteenSignificantDigitsExactly(Extended value);

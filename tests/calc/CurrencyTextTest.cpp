@@ -259,14 +259,28 @@ std::vector<std::string> TextsOfSampleEntries() {
     return texts;
 }
 
+// Entries read by way of the standard library's conversions: powers of ten beyond 10^27
+// and quotients below the extended range.
+std::vector<Extended> ValuesOfFarEntries() {
+    const std::string entries[] = {"1.5e300", "-2.5e-300", "1e-4940",
+                                   "1" + std::string(4000, '0') + "e-4035"};
+    std::vector<Extended> values;
+    for (const std::string& text : entries) {
+        values.push_back(ParseEntry(text).value);
+    }
+    return values;
+}
+
 TEST(CurrencyTextTest, IgnoresTheProcessLocale) {
     const ProcessLocale restore;
     ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
     const std::vector<std::string> plain = TextsOfSampleEntries();
+    const std::vector<Extended> farValues = ValuesOfFarEntries();
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
         GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
     }
     EXPECT_EQ(TextsOfSampleEntries(), plain);
+    EXPECT_EQ(ValuesOfFarEntries(), farValues);
     EXPECT_EQ(CurrencyText(Stored("1234567.891"), Dollars()), "$1,234,567.89");
     EXPECT_EQ(ParseEntry("1,5").position, 2u);
     EXPECT_EQ(ParseEntry("1.5").value, 1.5L);

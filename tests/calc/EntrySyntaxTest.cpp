@@ -1,9 +1,9 @@
 #include "EntrySyntax.h"
-#include "ExactArithmetic.h"
 #include "Figure.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -86,6 +86,14 @@ TEST(EntrySyntaxTest, ScalesOnceByTheNearestPowerOfTen) {
     EXPECT_EQ(ParseEntry("1e27").value, 1e27L);
 }
 
+// The extended value nearest to 10^exponent, as the standard library reads "1e<exponent>".
+Extended NearestPowerOfTen(std::int64_t exponent) {
+    const std::string text = "1e" + std::to_string(exponent);
+    Extended power = 0;
+    std::from_chars(text.data(), text.data() + text.size(), power);
+    return power;
+}
+
 // The value rules read as plainly as they are written: ten times and plus each digit in
 // extended precision, then one multiplication or division by the nearest power of ten.
 Extended PlainValue(const std::string& digits, std::int64_t k, bool negative) {
@@ -95,7 +103,7 @@ Extended PlainValue(const std::string& digits, std::int64_t k, bool negative) {
         value = value + (digit - '0');
     }
     if (k != 0 && value != 0) {
-        value = k > 0 ? value * PowerOfTen(k) : value / PowerOfTen(-k);
+        value = k > 0 ? value * NearestPowerOfTen(k) : value / NearestPowerOfTen(-k);
     }
     return negative ? -value : value;
 }
