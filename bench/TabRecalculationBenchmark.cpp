@@ -2,10 +2,10 @@
 // field until all five fields show the new amounts, driven through the real widgets on
 // Qt's offscreen platform. Every round enters a different amount, so every field really
 // changes; only the Tab key and what it sets off are timed.
-#include "StartUp.h"
-#include "CurrencySettings.h"
-#include "CalculatorWindow.h"
 #include "AboutWindow.h"
+#include "CalculatorWindow.h"
+#include "CurrencySettings.h"
+#include "StartUp.h"
 
 #include <QApplication>
 #include <QLineEdit>
