@@ -1,5 +1,7 @@
 #include "TextAnswer.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -13,41 +15,14 @@ namespace {
 constexpr std::string_view programName = "paytrove: ";
 constexpr std::size_t shownCharacters = 40;
 
-struct Decoded {
-    char32_t codePoint;
-    std::size_t length;
-};
-
-// The code point a well-formed UTF-8 sequence at the start of text encodes, or nothing
-// for a stray, truncated, overlong or surrogate sequence or one beyond Unicode.
-std::optional<Decoded> DecodeUtf8(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xC2 ? 0
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                               : lead < 0xF5 ? 4
-                                             : 0;
-    if (length == 0 || length > text.size()) {
+// The character that the UTF-8 sequence at the start of text encodes; a surrogate's
+// sequence is no character.
+std::optional<DecodedCharacter> DecodeCharacter(std::string_view text) {
+    const std::optional<DecodedCharacter> decoded = DecodeUtf8(text);
+    if (decoded && IsSurrogate(decoded->codePoint)) {
         return std::nullopt;
     }
-    char32_t codePoint = length == 1   ? lead
-                         : length == 2 ? lead & 0x1F
-                         : length == 3 ? lead & 0x0F
-                                       : lead & 0x07;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto continuation = static_cast<unsigned char>(text[k]);
-        if ((continuation & 0xC0) != 0x80) {
-            return std::nullopt;
-        }
-        codePoint = (codePoint << 6) | (continuation & 0x3F);
-    }
-    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < smallest[length] || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-        return std::nullopt;
-    }
-    return Decoded{codePoint, length};
+    return decoded;
 }
 
 // Characters that move the cursor, change the terminal's state or reorder the text
@@ -92,7 +67,7 @@ void AppendEscaped(std::string& out, char32_t c) {
 std::size_t AppendShown(std::string& out, std::string_view text, std::size_t limit, bool quoted) {
     std::size_t at = 0;
     for (std::size_t characters = 0; at < text.size() && characters < limit; ++characters) {
-        const std::optional<Decoded> decoded = DecodeUtf8(text.substr(at));
+        const std::optional<DecodedCharacter> decoded = DecodeCharacter(text.substr(at));
         if (!decoded) {
             out += "\\x";
             AppendHex(out, static_cast<unsigned char>(text[at]), 2);

@@ -1,5 +1,7 @@
 #include "CoreText.h"
 
+#include "Utf8.h"
+
 namespace {
 
 void AppendCodePoint(std::string& out, char32_t c) {
@@ -52,32 +54,15 @@ QString FromCoreText(std::string_view text) {
     out.reserve(qsizetype(text.size()));
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80   ? 1
-                                   : lead < 0xC2 ? 0
-                                   : lead < 0xE0 ? 2
-                                   : lead < 0xF0 ? 3
-                                   : lead < 0xF5 ? 4
-                                                 : 0;
-        char32_t c = length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto continuation = static_cast<unsigned char>(text[i + k]);
-            valid = (continuation & 0xC0) == 0x80;
-            c = (c << 6) | (continuation & 0x3F);
-        }
-        // Overlong forms and values beyond Unicode are not text; a surrogate is let through.
-        constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (valid && length > 1 && (c < smallest[length] || c > 0x10FFFF)) {
-            valid = false;
-        }
-        if (!valid) {
+        // A lone surrogate comes back as the UTF-16 unit it left as.
+        const std::optional<DecodedCharacter> decoded = DecodeUtf8(text.substr(i));
+        if (!decoded) {
             out += QChar::ReplacementCharacter;
             ++i;
             continue;
         }
-        AppendUtf16(out, length == 1 ? char32_t(lead) : c);
-        i += length;
+        AppendUtf16(out, decoded->codePoint);
+        i += decoded->length;
     }
     return out;
 }

@@ -1,6 +1,6 @@
 #include "Announcement.h"
 
-#include "CurrencySettings.h"
+#include "FixedCurrencySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,10 @@ namespace {
 // the calculator's tests: $ ahead, two decimals, comma groups.
 class AnnouncementTest : public testing::Test {
 protected:
-    void SetUp() override {
-        saved = ProcessCurrencySettings();
-        ProcessCurrencySettings() = CurrencySettings{"$", 0, 0, ",", ".", 2};
-        calculator.Start();
-    }
-    void TearDown() override { ProcessCurrencySettings() = saved; }
+    void SetUp() override { calculator.Start(); }
 
+    FixedCurrencySettings settings;
     Calculator calculator;
-    CurrencySettings saved;
 };
 
 const std::string gross10 = "Gross Income: hourly $10.00, daily $80.00, weekly $400.00, "

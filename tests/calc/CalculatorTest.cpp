@@ -1,6 +1,6 @@
 #include "Calculator.h"
 
-#include "CurrencySettings.h"
+#include "FixedCurrencySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -31,20 +31,15 @@ std::string Repeat(const std::string& text, int times) {
 // negatives in parentheses.
 class CalculatorTest : public testing::Test {
 protected:
-    void SetUp() override {
-        saved = ProcessCurrencySettings();
-        ProcessCurrencySettings() = CurrencySettings{"$", 0, 0, ",", ".", 2};
-        calculator.Start();
-    }
-    void TearDown() override { ProcessCurrencySettings() = saved; }
+    void SetUp() override { calculator.Start(); }
 
     // An accepted amount, so that there is a salary to work on.
     void EnterSalary(char period, const char* amount) {
         ASSERT_TRUE(calculator.Recalculate(period, amount, "").amounts) << amount;
     }
 
+    FixedCurrencySettings settings;
     Calculator calculator;
-    CurrencySettings saved;
 };
 
 // The state and every text an outcome carries, checked at once.
