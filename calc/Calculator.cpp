@@ -4,6 +4,7 @@
 #include "EntrySyntax.h"
 #include "FormattedText.h"
 #include "NetIncome.h"
+#include "Utf8.h"
 
 #include <stdexcept>
 
@@ -18,17 +19,6 @@ constexpr std::string_view rejectedBracket = "%s is not a valid entry.";
 
 // A period field hands on no more than this many characters.
 constexpr std::size_t entryLimit = 255;
-
-// The first `limit` characters of a UTF-8 text, never cutting one apart.
-std::string_view FirstCharacters(std::string_view text, std::size_t limit) {
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && characters++ == limit) {
-            return text.substr(0, at);
-        }
-    }
-    return text;
-}
 
 std::size_t PeriodOf(char periodLetter) {
     const std::optional<std::size_t> period = PeriodIndex(periodLetter);
@@ -54,7 +44,7 @@ Outcome Calculator::Recalculate(char periodLetter, std::string_view fieldText,
     Outcome outcome;
     outcome.statusLine = blank;
     try {
-        const Entry entry = ParseEntry(FirstCharacters(fieldText, entryLimit));
+        const Entry entry = ParseEntry(FirstCodePoints(fieldText, entryLimit));
         // Stored before the verdict is looked at: the value a rejected text had built up
         // overflows just like an accepted one.
         const Figure entered = ToFigure(entry.value);

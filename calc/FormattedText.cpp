@@ -1,20 +1,6 @@
 #include "FormattedText.h"
 
-std::size_t Utf16Length(std::string_view utf8) {
-    std::size_t units = 0;
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        // Every byte but a continuation byte starts a code point; those of four bytes lie
-        // beyond the first plane and take two units.
-        if ((byte & 0xC0) != 0x80) {
-            ++units;
-        }
-        if (byte >= 0xF0) {
-            ++units;
-        }
-    }
-    return units;
-}
+#include "Utf8.h"
 
 std::string FormatText(std::string_view format, std::string_view argument) {
     std::string result(format);

@@ -18,6 +18,3 @@ public:
 // format with its one "%s" replaced by argument, both UTF-8. A result longer than
 // formatLimit is refused with EFormatTooLong.
 std::string FormatText(std::string_view format, std::string_view argument);
-
-// The length of a UTF-8 text in UTF-16 code units.
-std::size_t Utf16Length(std::string_view utf8);

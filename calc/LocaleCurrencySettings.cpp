@@ -1,5 +1,7 @@
 #include "LocaleCurrencySettings.h"
 
+#include "Utf8.h"
+
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -138,32 +140,6 @@ std::optional<std::string> AsUtf8(const char* text, const char* codeset) {
     return out;
 }
 
-bool IsContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-std::size_t CodePoints(const std::string& utf8) {
-    std::size_t count = 0;
-    for (char byte : utf8)
-        count += IsContinuationByte(byte) ? 0 : 1;
-    return count;
-}
-
-// Cuts before the first code point past the limit, never inside one.
-std::string FirstCodePoints(std::string utf8, std::size_t limit) {
-    std::size_t seen = 0;
-    for (std::size_t at = 0; at < utf8.size(); ++at) {
-        if (IsContinuationByte(utf8[at]))
-            continue;
-        if (seen == limit) {
-            utf8.resize(at);
-            break;
-        }
-        ++seen;
-    }
-    return utf8;
-}
-
 // A separator must be exactly one character: an empty one (many locales do not group plain
 // numbers), a longer one or one that does not convert counts as not supplied.
 std::optional<std::string> SeparatorOf(const OpenedLocale& locale, nl_item item, nl_item codeset) {
@@ -199,7 +175,7 @@ CurrencySettings CurrencySettingsOfLocale(const char* localeName) {
     // Each item comes from its own category, which the environment may set apart from the rest.
     if (const std::optional<std::string> symbol =
             AsUtf8(locale.Text(CURRENCY_SYMBOL), locale.Text(_NL_MONETARY_CODESET)))
-        settings.Symbol = FirstCodePoints(*symbol, SymbolLimit);
+        settings.Symbol = std::string(FirstCodePoints(*symbol, SymbolLimit));
 
     settings.PositivePattern = PatternOf(
         {locale.Number(P_CS_PRECEDES), locale.Number(P_SEP_BY_SPACE), locale.Number(P_SIGN_POSN)},

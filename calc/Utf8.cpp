@@ -31,3 +31,40 @@ std::optional<DecodedCharacter> DecodeUtf8(std::string_view text) {
     }
     return DecodedCharacter{codePoint, length};
 }
+
+std::size_t CodePoints(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char byte : utf8) {
+        count += IsContinuationByte(byte) ? 0 : 1;
+    }
+    return count;
+}
+
+std::string_view FirstCodePoints(std::string_view utf8, std::size_t limit) {
+    std::size_t seen = 0;
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        if (IsContinuationByte(utf8[at])) {
+            continue;
+        }
+        if (seen == limit) {
+            return utf8.substr(0, at);
+        }
+        ++seen;
+    }
+    return utf8;
+}
+
+std::size_t Utf16Length(std::string_view utf8) {
+    std::size_t units = 0;
+    for (const char byte : utf8) {
+        // Every byte but a continuation byte starts a code point; those of four bytes lie
+        // beyond the first plane and take two units.
+        if (!IsContinuationByte(byte)) {
+            ++units;
+        }
+        if (static_cast<unsigned char>(byte) >= 0xF0) {
+            ++units;
+        }
+    }
+    return units;
+}

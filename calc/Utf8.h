@@ -18,3 +18,17 @@ std::optional<DecodedCharacter> DecodeUtf8(std::string_view text);
 inline bool IsSurrogate(char32_t codePoint) {
     return codePoint >= 0xD800 && codePoint <= 0xDFFF;
 }
+
+// Whether byte continues a UTF-8 sequence rather than starting one.
+inline bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The number of code points in a UTF-8 text.
+std::size_t CodePoints(std::string_view utf8);
+
+// The text up to the first code point past the limit, never cut inside one.
+std::string_view FirstCodePoints(std::string_view utf8, std::size_t limit);
+
+// The length of a UTF-8 text in UTF-16 code units.
+std::size_t Utf16Length(std::string_view utf8);
