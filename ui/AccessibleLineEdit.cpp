@@ -12,12 +12,6 @@ namespace {
 // Assistive technology asks with this offset for the text around the caret.
 constexpr int caretOffset = -2;
 
-QString Answer(const QString& text, TextSegment segment, int* startOffset, int* endOffset) {
-    *startOffset = segment.start;
-    *endOffset = segment.end;
-    return segment.of(text);
-}
-
 } // namespace
 
 AccessibleLineEdit::AccessibleLineEdit(QLineEdit* lineEdit)
@@ -164,29 +158,30 @@ QString AccessibleLineEdit::text(int startOffset, int endOffset) const {
 
 QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int* startOffset, int* endOffset) const {
-    const QString text = readableText();
-    if (offset == caretOffset) {
-        offset = cursorPosition();
-    }
-    return Answer(text, SegmentBefore(text, boundaryType, offset), startOffset, endOffset);
+    return PieceOfText(SegmentBefore, offset, boundaryType, startOffset, endOffset);
 }
 
 QString AccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const {
-    const QString text = readableText();
-    if (offset == caretOffset) {
-        offset = cursorPosition();
-    }
-    return Answer(text, SegmentAfter(text, boundaryType, offset), startOffset, endOffset);
+    return PieceOfText(SegmentAfter, offset, boundaryType, startOffset, endOffset);
 }
 
 QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const {
+    return PieceOfText(SegmentAt, offset, boundaryType, startOffset, endOffset);
+}
+
+QString AccessibleLineEdit::PieceOfText(SegmentFinder find, int offset,
+                                        QAccessible::TextBoundaryType boundaryType,
+                                        int* startOffset, int* endOffset) const {
     const QString text = readableText();
     if (offset == caretOffset) {
         offset = cursorPosition();
     }
-    return Answer(text, SegmentAt(text, boundaryType, offset), startOffset, endOffset);
+    const TextSegment segment = find(text, boundaryType, offset);
+    *startOffset = segment.start;
+    *endOffset = segment.end;
+    return segment.of(text);
 }
 
 void AccessibleLineEdit::removeSelection(int selectionIndex) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextSegments.h"
+
 #include <QAccessibleWidget>
 
 class QLineEdit;
@@ -51,4 +53,10 @@ private:
     QLineEdit* lineEdit() const;
     // The text as assistive technology may read it: empty unless the box shows it as it is.
     QString readableText() const;
+
+    // The piece of the readable text that find gives at offset (or at the caret), with its
+    // range.
+    using SegmentFinder = TextSegment (*)(const QString&, QAccessible::TextBoundaryType, int);
+    QString PieceOfText(SegmentFinder find, int offset, QAccessible::TextBoundaryType boundaryType,
+                        int* startOffset, int* endOffset) const;
 };
