@@ -32,8 +32,7 @@ std::optional<std::string> ItemText(LCTYPE item) {
     if (bytes <= 0)
         return std::nullopt;
     std::string text(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, text.data(), bytes, nullptr,
-                        nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wideLength, text.data(), bytes, nullptr, nullptr);
     return text;
 }
 
