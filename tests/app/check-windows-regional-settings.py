@@ -57,27 +57,20 @@ LOCALES = [
     ("de_CH.UTF-8", "1\u2019733.33 CHF", "-1\u2019733.33 CHF"),
 ]
 
-# Every layout of a positive and of a negative amount, set through iCurrency and iNegCurr.
-POSITIVE = ["$5.00", "5.00$", "$ 5.00", "5.00 $"]
-NEGATIVE = ["($5.00)", "-$5.00", "$-5.00", "$5.00-", "(5.00$)", "-5.00$", "5.00-$", "5.00$-",
-            "-5.00 $", "-$ 5.00", "5.00 $-", "$ 5.00-", "$ -5.00", "5.00- $", "($ 5.00)",
-            "(5.00 $)"]
+# The user's own values, written into the registry and read by the program at its start (the
+# test program windows_settings_tests walks every layout and fallback in one process): a
+# layout of each table, values out of range, and the longest symbol Wine hands over, 79
+# characters; a longer one Wine ignores, and the locale's own symbol stands.
 PLAIN = {"sCurrency": "$", "iCurrDigits": "2", "sThousand": ",", "sDecimal": "."}
-
-# Values out of range, unreadable or too long fall back as the reading rules say: layouts
-# beyond the tables act as the last row, a number is kept in one byte (257 is 1, -251 is 5,
-# -1 is 255, so 18 decimals), what is no whole number is 0, and a separator must be one
-# character. Wine hands over a value of up to 79 characters; a longer one it ignores, and
-# the locale's own symbol stands.
-FALLBACKS = [
+REGISTRY = [
+    ({"iCurrency": "2", "iNegCurr": "9"}, "1234.5", "$ 1,234.50", "-$ 1,234.50"),
     ({"iCurrency": "7", "iNegCurr": "257", "iCurrDigits": "two", "sThousand": "",
       "sDecimal": ".."}, "1234.5", "1,235 $", "-$1,235"),
-    ({"iCurrency": "+2", "iNegCurr": "16", "iCurrDigits": "99999999999", "sThousand": "'",
-      "sDecimal": ",", "sCurrency": "kr"}, "1234.5", "kr 1'235", "(1'235 kr)"),
     ({"iCurrency": "1", "iNegCurr": "-251", "iCurrDigits": "-1", "sCurrency": "€" * 79},
      "0.5", "0.500000000000000000" + "€" * 79, "-0.500000000000000000" + "€" * 79),
     ({"iCurrency": "0", "iNegCurr": "0", "sCurrency": "€" * 300}, "5", "$5.00", "($5.00)"),
 ]
+
 
 def check(what, got, expected):
     if got != expected:
@@ -94,15 +87,7 @@ def main():
             monthly = result.stdout.decode("utf-8", "replace").split("\n")[3]
             failures += check(f"{locale} --hourly {amount}", monthly, "Monthly: " + expected)
             checks += 1
-    for pattern, expected in enumerate(POSITIVE):
-        write_settings({**PLAIN, "iCurrency": str(pattern)})
-        failures += check(f"iCurrency {pattern}", first_line("5"), expected)
-        checks += 1
-    for pattern, expected in enumerate(NEGATIVE):
-        write_settings({**PLAIN, "iNegCurr": str(pattern)})
-        failures += check(f"iNegCurr {pattern}", first_line("-5"), expected)
-        checks += 1
-    for values, amount, positive, negative in FALLBACKS:
+    for values, amount, positive, negative in REGISTRY:
         write_settings({**PLAIN, **values})
         failures += check(f"{values} {amount}", first_line(amount), positive)
         failures += check(f"{values} -{amount}", first_line("-" + amount), negative)
