@@ -9,6 +9,8 @@ With EMULATOR, PAYTROVE is the Windows console program, run through EMULATOR und
 which takes the Windows locale from LOCALE: the table runs without the cases that only a
 Linux program can meet (arguments that are not text, command lines beyond Windows' 32767
 characters), and the checks of the terminal's character set and of the window are left out.
+Each start of Wine costs a good part of a second, so outside en_US.UTF-8 only the cases
+whose answer depends on the locale run there.
 """
 import os
 import resource
@@ -192,15 +194,17 @@ def run(arguments, stdout=subprocess.PIPE, locale_name=locale):
                           preexec_fn=no_core_files)
 
 
-def fits_windows(arguments):
+def runs_on_windows(case):
     """Windows passes text alone, and at most 32767 characters of it with the program's name."""
+    arguments, expected_out = case[0], case[1]
     return (all(isinstance(a, str) for a in arguments) and
-            sum(len(a) + 3 for a in arguments) + len(paytrove) < WINDOWS_COMMAND_LINE)
+            sum(len(a) + 3 for a in arguments) + len(paytrove) < WINDOWS_COMMAND_LINE and
+            (locale == "en_US.UTF-8" or isinstance(expected_out, dict)))
 
 
 def check_table():
     failures = 0
-    cases = [c for c in CASES if not windows or fits_windows(c[0])]
+    cases = [c for c in CASES if not windows or runs_on_windows(c)]
     for arguments, expected_out, expected_err, expected_status in cases:
         if isinstance(expected_out, dict):
             expected_out = expected_out[("Windows " if windows else "") + locale]

@@ -48,10 +48,9 @@ def write_settings(values, locale="en_US.UTF-8"):
 
 
 # What Wine 8 defines for each locale (its data follow the Unicode CLDR, not always Windows'
-# own): 1733.33 and -1733.33 as the monthly amount of 10 an hour.
+# own): 1733.33 and -1733.33 as the monthly amount of 10 an hour. The command-line tables
+# check en-US and de-DE.
 LOCALES = [
-    ("en_US.UTF-8", "$1,733.33", "($1,733.33)"),
-    ("de_DE.UTF-8", "1.733,33 €", "-1.733,33 €"),
     ("fr_FR.UTF-8", "1\u00a0733,33 €", "(1\u00a0733,33 €)"),
     ("ja_JP.UTF-8", "￥1,733", "(￥1,733)"),
     ("de_CH.UTF-8", "1\u2019733.33 CHF", "-1\u2019733.33 CHF"),
