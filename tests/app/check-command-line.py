@@ -272,8 +272,40 @@ def check_window_takes_qt_options():
     return failures
 
 
+def check_windows_console():
+    """A console gets the text as Unicode (WriteConsoleW): Wine's console on a terminal shows
+    it in the terminal's character set, with its own line ends and cursor sequences."""
+    import pty
+    import re
+    controller, terminal = pty.openpty()
+    process = subprocess.Popen([*emulator, paytrove, "--hourly", "10"], stdout=terminal,
+                               stderr=subprocess.PIPE, env=environment(), preexec_fn=no_core_files)
+    os.close(terminal)
+    shown_bytes = b""
+    while True:
+        try:
+            chunk = os.read(controller, 4096)
+        except OSError:
+            break
+        if not chunk:
+            break
+        shown_bytes += chunk
+    process.wait(timeout=60)
+    os.close(controller)
+    shown_text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]|\r", "", shown_bytes.decode("utf-8", "replace"))
+    expected = HOURLY_10[locale] + "Gross Income\n"
+    if (shown_text, process.returncode) != (expected, 0):
+        print(f"FAIL: paytrove --hourly 10 in a console showed {shown_text!r}, "
+              f"{process.returncode}")
+        return 1
+    return 0
+
+
 checks, failures = check_table()
-if not windows:
+if windows:
+    failures += check_windows_console()
+    checks += 1
+else:
     failures += (check_unwritable_output() + check_other_character_set() +
                  check_window_takes_qt_options())
     checks += 6
