@@ -16,5 +16,6 @@ struct CurrencySettings {
     friend bool operator==(const CurrencySettings&, const CurrencySettings&) = default;
 };
 
-// The process-wide record that CurrencyText(value) reads. Only the GUI thread uses it.
+// The process-wide record that CurrencyText(value) reads, for the windows and the command
+// line alike. The program has one thread, so nothing guards it.
 CurrencySettings& ProcessCurrencySettings();
