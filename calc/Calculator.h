@@ -43,8 +43,8 @@ public:
     Outcome Start();
 
     // Leaving the field of `period` that holds fieldText, with taxText in the tax-bracket
-    // field. An accepted amount replaces all five gross figures and
-    // writes them, then hands over to the net income when the bracket field holds text.
+    // field. An accepted amount replaces all five gross figures and writes them, then hands
+    // over to the net income when the bracket field holds text.
     // A rejected text only blanks the status line and tells where it was rejected; an
     // amount that overflows in any period changes nothing and reports the error.
     Outcome Recalculate(Period period, std::string_view fieldText, std::string_view taxText);
