@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -314,6 +315,11 @@ private slots:
                                             << 3 << "15% is not a valid entry. " << 0 << 26;
         QTest::newRow("the second sentence") << "15% is not a valid entry. Try 15." << sentence
                                              << after << 0 << "Try 15." << 26 << 33;
+        // Qt 6.4 takes each half of a surrogate pair for a character in a text with Thai.
+        QTest::newRow("a banknote before Thai")
+            << "$1.00 \U0001f4b5 \u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35" << character << at << 7
+            << "\U0001f4b5" << 6 << 8;
+        QTest::newRow("no such boundary") << "$400.00" << 99 << at << 1 << "" << -1 << -1;
         QTest::newRow("the line at its end") << "$400.00" << line << at << 7 << "$400.00" << 0 << 7;
         QTest::newRow("nothing beyond the end") << "$400.00" << line << at << 8 << "" << -1 << -1;
     }
@@ -345,6 +351,57 @@ private slots:
         MainForm->Hrly->setCursorPosition(9);
         QCOMPARE(Show(Ask(accessible, Side::At, QAccessible::WordBoundary, -2)),
                  Show({"1,733.33", 1, 9}));
+    }
+
+    // Offsets that an assistive tool sends from another process are refused where they fall
+    // outside the text or run backwards: the daily field keeps its text, and its caret stays
+    // where a key can use it.
+    void offsetsOutsideTheTextAreRefused() {
+        using Change = std::function<void(QAccessibleInterface*)>;
+        const struct {
+            const char* what;
+            Change change;
+        } changes[] = {
+            {"setSelection(0, 1, INT_MIN)",
+             [](QAccessibleInterface* i) { i->textInterface()->setSelection(0, 1, INT_MIN); }},
+            {"addSelection(INT_MAX, 2)",
+             [](QAccessibleInterface* i) { i->textInterface()->addSelection(INT_MAX, 2); }},
+            {"setSelection(0, 4, 2)",
+             [](QAccessibleInterface* i) { i->textInterface()->setSelection(0, 4, 2); }},
+            {"setCursorPosition(-1)",
+             [](QAccessibleInterface* i) { i->textInterface()->setCursorPosition(-1); }},
+            {"scrollToSubstring(7, 8)",
+             [](QAccessibleInterface* i) { i->textInterface()->scrollToSubstring(7, 8); }},
+            {"replaceText(0, -50, X)",
+             [](QAccessibleInterface* i) { i->editableTextInterface()->replaceText(0, -50, "X"); }},
+            {"replaceText(0, -100000000, X)",
+             [](QAccessibleInterface* i) {
+                 i->editableTextInterface()->replaceText(0, -100000000, "X");
+             }},
+            {"insertText(10, X)",
+             [](QAccessibleInterface* i) { i->editableTextInterface()->insertText(10, "X"); }},
+            {"insertText(INT_MAX, X)",
+             [](QAccessibleInterface* i) { i->editableTextInterface()->insertText(INT_MAX, "X"); }},
+            {"deleteText(-3, -1)",
+             [](QAccessibleInterface* i) { i->editableTextInterface()->deleteText(-3, -1); }},
+            {"deleteText(INT_MIN, 1)",
+             [](QAccessibleInterface* i) { i->editableTextInterface()->deleteText(INT_MIN, 1); }},
+        };
+        QAccessibleInterface* daily = QAccessible::queryAccessibleInterface(MainForm->Dly);
+        for (const auto& [what, change] : changes) {
+            MainForm->Dly->setText("abcdef");
+            MainForm->Dly->setCursorPosition(3);
+            change(daily);
+            QVERIFY2(MainForm->Dly->text() == "abcdef", what);
+            QVERIFY2(MainForm->Dly->cursorPosition() == 3, what);
+            QTest::keyClick(MainForm->Dly, Qt::Key_Backspace);
+            QVERIFY2(MainForm->Dly->text() == "abdef", what);
+        }
+        QAccessibleTextInterface* text = daily->textInterface();
+        QCOMPARE(text->text(INT_MIN, INT_MAX), QString());
+        QCOMPARE(text->text(-1, 2), QString());
+        QCOMPARE(text->characterRect(INT_MAX), QRect());
+        QCOMPARE(text->characterRect(-1), QRect());
     }
 
     void textAttributesRunOverTheWholeText() {
@@ -471,10 +528,11 @@ private slots:
         change([](QAccessibleInterface* i) { i->textInterface()->removeSelection(0); });
         change([](QAccessibleInterface* i) { i->textInterface()->addSelection(0, 2); });
         change([](QAccessibleInterface* i) { i->textInterface()->scrollToSubstring(1, 3); });
-        change([](QAccessibleInterface* i) { i->editableTextInterface()->insertText(1, "9"); });
-        change([](QAccessibleInterface* i) { i->editableTextInterface()->deleteText(0, 2); });
+        // Edits within the text, which both interfaces make; ours refuses any other.
+        change([](QAccessibleInterface* i) { i->editableTextInterface()->insertText(0, "9"); });
         change(
             [](QAccessibleInterface* i) { i->editableTextInterface()->replaceText(0, 1, "$$"); });
+        change([](QAccessibleInterface* i) { i->editableTextInterface()->deleteText(0, 1); });
         change([](QAccessibleInterface* i) { i->setText(QAccessible::Value, "$8.50"); });
         change([](QAccessibleInterface* i) { i->setText(QAccessible::Name, "Daily"); });
         QCOMPARE(ourInterface->text(QAccessible::Name), qtsInterface->text(QAccessible::Name));
@@ -642,8 +700,10 @@ private:
         const QPoint shift =
             ourLineEdit->mapToGlobal(QPoint()) - qtsLineEdit->mapToGlobal(QPoint());
         for (int start = -1; start <= length + 1; ++start) {
+            // Qt's own interface clips a range that reaches outside the text; ours refuses it.
             for (int end = -1; end <= length + 1; ++end) {
-                QCOMPARE(ourText->text(start, end), qtsText->text(start, end));
+                const bool inText = 0 <= start && start <= end && end <= length;
+                QCOMPARE(ourText->text(start, end), inText ? qtsText->text(start, end) : "");
             }
             const QRect qtsRect = qtsText->characterRect(start);
             QCOMPARE(ourText->characterRect(start),
