@@ -94,3 +94,38 @@ TextSegment SegmentAfter(const QString& text, QAccessible::TextBoundaryType type
     return SegmentAt(text, type, at.end);
 }
 
+namespace {
+
+// Whether the piece of the text between two word boundaries holds nothing but blanks.
+bool IsBlank(const QString& text, int start, int end) {
+    return std::all_of(text.begin() + start, text.begin() + end,
+                       [](QChar character) { return character.isSpace(); });
+}
+
+} // namespace
+
+int NextWordStep(const QString& text, int offset) {
+    const std::vector<int> boundaries = Boundaries(text, QAccessible::WordBoundary);
+    auto step = std::upper_bound(boundaries.begin(), boundaries.end(), std::max(offset, 0));
+    if (step == boundaries.end()) {
+        return int(text.size());
+    }
+    while (step + 1 != boundaries.end() && IsBlank(text, *step, *(step + 1))) {
+        ++step;
+    }
+    return *step;
+}
+
+int PreviousWordStep(const QString& text, int offset) {
+    const std::vector<int> boundaries = Boundaries(text, QAccessible::WordBoundary);
+    auto step =
+        std::lower_bound(boundaries.begin(), boundaries.end(), std::min(offset, int(text.size())));
+    if (step == boundaries.begin()) {
+        return 0;
+    }
+    --step;
+    while (step != boundaries.begin() && IsBlank(text, *step, *(step + 1))) {
+        --step;
+    }
+    return *step;
+}

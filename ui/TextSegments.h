@@ -28,3 +28,10 @@ struct TextSegment {
 TextSegment SegmentAt(const QString& text, QAccessible::TextBoundaryType type, int offset);
 TextSegment SegmentBefore(const QString& text, QAccessible::TextBoundaryType type, int offset);
 TextSegment SegmentAfter(const QString& text, QAccessible::TextBoundaryType type, int offset);
+
+// Where a word step from the offset lands, on the words above: forward, past the rest of the
+// word that holds the offset and any blanks after it; backward, past any blanks before the
+// offset and back to the start of the word before them. The caret's word steps and the words
+// a screen reader is given then agree: "$17.50" is stepped through as "$" and "17.50".
+int NextWordStep(const QString& text, int offset);
+int PreviousWordStep(const QString& text, int offset);

@@ -404,6 +404,94 @@ private slots:
         QCOMPARE(text->characterRect(-1), QRect());
     }
 
+    // The caret's word steps land where the words reported to assistive technology begin,
+    // past any blanks, or at either end.
+    void wordStepsGoFromWordToWord() {
+        for (const QString& text : Texts()) {
+            MainForm->Hrly->setText(text);
+            QAccessibleTextInterface* accessible =
+                QAccessible::queryAccessibleInterface(MainForm->Hrly)->textInterface();
+            QList<int> starts;
+            const int length = int(text.size());
+            for (int offset = 0; offset < length;) {
+                int start = -1;
+                int end = -1;
+                const QString word =
+                    accessible->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
+                if (!word.trimmed().isEmpty()) {
+                    starts << start;
+                }
+                QVERIFY2(end > offset, qPrintable(text));
+                offset = end;
+            }
+            const auto walk = [&](Qt::Key key, int from) {
+                MainForm->Hrly->setCursorPosition(from);
+                QList<int> stops;
+                for (int caret = from;;) {
+                    QTest::keyClick(MainForm->Hrly, key, Qt::ControlModifier);
+                    if (MainForm->Hrly->cursorPosition() == caret) {
+                        return stops;
+                    }
+                    caret = MainForm->Hrly->cursorPosition();
+                    stops << caret;
+                }
+            };
+            // Forward: each word's start after the caret, then the end; backward: each start
+            // before the caret, then 0. An empty text has no steps.
+            QList<int> forward = starts;
+            forward.removeAll(0);
+            forward << length;
+            QList<int> backward(starts.rbegin(), starts.rend());
+            backward.removeAll(0);
+            backward << 0;
+            if (length == 0) {
+                forward.clear();
+                backward.clear();
+            }
+            QCOMPARE(walk(Qt::Key_Right, 0), forward);
+            QCOMPARE(walk(Qt::Key_Left, length), backward);
+        }
+    }
+
+    void wordKeysSelectAndDeleteWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("selected");
+        const int control = int(Qt::ControlModifier);
+        const int controlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("select the sign")
+            << "$17.50" << 0 << int(Qt::Key_Right) << controlShift << "$17.50"
+            << "$";
+        QTest::newRow("select the amount")
+            << "$17.50" << 1 << int(Qt::Key_Right) << controlShift << "$17.50"
+            << "17.50";
+        QTest::newRow("select back to the amount")
+            << "1.733,33 \u20ac" << 9 << int(Qt::Key_Left) << controlShift << "1.733,33 \u20ac"
+            << "1.733,33 ";
+        QTest::newRow("delete the amount") << "$17.50" << 1 << int(Qt::Key_Delete) << control << "$"
+                                           << "";
+        QTest::newRow("delete back over the amount and the blank")
+            << "1.733,33 \u20ac" << 9 << int(Qt::Key_Backspace) << control << "\u20ac"
+            << "";
+    }
+
+    void wordKeysSelectAndDeleteWords() {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, result);
+        QFETCH(QString, selected);
+        MainForm->Hrly->setText(text);
+        MainForm->Hrly->setCursorPosition(caret);
+        QTest::keyClick(MainForm->Hrly, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(MainForm->Hrly->text(), result);
+        QCOMPARE(MainForm->Hrly->selectedText(), selected);
+    }
+
     void textAttributesRunOverTheWholeText() {
         MainForm->Tax->setText("15");
         QAccessibleTextInterface* accessible =
