@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QTextLayout>
 #include <QValidator>
 
 #include <algorithm>

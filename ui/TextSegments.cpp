@@ -13,6 +13,12 @@ bool SplitsSurrogatePair(const QString& text, qsizetype offset) {
            text[offset].isLowSurrogate();
 }
 
+// Whether the piece of the text between two boundaries holds nothing but blanks.
+bool IsBlank(const QString& text, int start, int end) {
+    return std::all_of(text.begin() + start, text.begin() + end,
+                       [](QChar character) { return character.isSpace(); });
+}
+
 // Every boundary of the kind in the text, in order, from 0 to its length; none for a kind
 // of boundary that does not exist.
 std::vector<int> Boundaries(const QString& text, QAccessible::TextBoundaryType type) {
@@ -93,16 +99,6 @@ TextSegment SegmentAfter(const QString& text, QAccessible::TextBoundaryType type
     }
     return SegmentAt(text, type, at.end);
 }
-
-namespace {
-
-// Whether the piece of the text between two word boundaries holds nothing but blanks.
-bool IsBlank(const QString& text, int start, int end) {
-    return std::all_of(text.begin() + start, text.begin() + end,
-                       [](QChar character) { return character.isSpace(); });
-}
-
-} // namespace
 
 int NextWordStep(const QString& text, int offset) {
     const std::vector<int> boundaries = Boundaries(text, QAccessible::WordBoundary);
