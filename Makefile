@@ -2,7 +2,8 @@
 #   make run   installs what is missing, builds and starts Paytrove
 #   make test  installs what is missing, builds and runs every test
 #   make fuzz  runs each fuzz target for FUZZ_SECONDS (600; make fuzz FUZZ_SECONDS=3600)
-#   make bench prints the speed and memory figures (the core, the Tab key, start-up)
+#   make bench prints the speed and memory figures (the core, the Tab key, start-up, the
+#              extents of a range of text as a screen reader asks for them)
 # The build lives in build/; the core's sanitizer build in build-sanitize/; the core's
 # fuzz targets, built with clang, in build-fuzz/. All three treat warnings as errors.
 
@@ -58,4 +59,5 @@ bench: build
 	$(BUILD)/bench/calc_benchmarks --benchmark_repetitions=10 \
 	    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 	$(BUILD)/bench/tab_benchmarks
+	$(BUILD)/bench/range_extents_benchmarks
 	bench/startup.sh $(BUILD)/bench

@@ -58,7 +58,8 @@ top_level_domains=$(grep -vE '^(//|$)' /usr/share/publicsuffix/public_suffix_lis
 
 # Prints every address, e-mail host or bare host name in the given files that is neither
 # reserved nor a standard reference, as "file: name". Compressed files are read
-# uncompressed, binaries byte by byte.
+# uncompressed, binaries byte by byte without their debugging information, which the
+# package strips as well and whose bytes can spell a short host name by chance.
 foreign_hosts() {
   local file name host
   for file in "$@"; do
@@ -82,7 +83,14 @@ foreign_hosts() {
     done < <(
       case $file in
         *.gz) gzip -dc "$file" ;;
-        *) cat "$file" ;;
+        *)
+          if [ "$(head -c 4 "$file")" = $'\x7fELF' ]; then
+            objcopy --strip-debug "$file" "$scratch/without-debugging" &&
+              cat "$scratch/without-debugging"
+          else
+            cat "$file"
+          fi
+          ;;
       esac | tr '\0' '\n' | LC_ALL=C grep -aoP "$host_name_pattern" | sort -u
     )
   done
