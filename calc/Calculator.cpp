@@ -9,7 +9,9 @@
 namespace {
 
 constexpr std::string_view welcome = "Welcome to Paytrove";
-constexpr std::string_view blank = " ";
+// A string rather than a view: g++ 12 at -O3 takes the copy of a one-character view into a
+// fresh string for an overlapping copy and warns (-Wrestrict); a string's copy it does not.
+const std::string blank = " ";
 constexpr std::string_view grossIncome = "Gross Income";
 constexpr std::string_view netIncome = "Net Income";
 constexpr std::string_view noSalary = "Salary data isn't valid.";

@@ -1,3 +1,4 @@
+#include "UiTestMain.h"
 #include "UiTestSupport.h"
 
 #include "AboutWindow.h"
@@ -537,6 +538,6 @@ private slots:
     }
 };
 
-REGISTER_UI_TEST(AboutBoxTest);
+UI_TEST_MAIN(AboutBoxTest)
 
 #include "AboutBoxTest.moc"

@@ -1,3 +1,4 @@
+#include "UiTestMain.h"
 #include "UiTestSupport.h"
 
 #include "AboutWindow.h"
@@ -816,6 +817,6 @@ private:
     }
 };
 
-REGISTER_UI_TEST(AccessibleTextTest);
+UI_TEST_MAIN(AccessibleTextTest)
 
 #include "AccessibleTextTest.moc"

@@ -1,4 +1,4 @@
-#include "UiTestSupport.h"
+#include "UiTestMain.h"
 
 #include "ButtonGlyphs.h"
 #include "CoreText.h"
@@ -138,6 +138,6 @@ private slots:
     }
 };
 
-REGISTER_UI_TEST(IconTest);
+UI_TEST_MAIN(IconTest)
 
 #include "IconTest.moc"
