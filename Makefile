@@ -1,12 +1,15 @@
-# Two commands do everything on a fresh Debian 12 machine:
+# Four commands, each working on a fresh Debian 12 machine:
 #   make run   installs what is missing, builds and starts Paytrove
 #   make test  installs what is missing, builds and runs every test
 #   make fuzz  runs each fuzz target for FUZZ_SECONDS (600; make fuzz FUZZ_SECONDS=3600)
-#   make bench prints the speed and memory figures (the core, the Tab key, start-up)
-#   make windows builds the Windows programs, cross-built with MinGW-w64
-# The build lives in build/; the core's sanitizer build in build-sanitize/; the core's
-# fuzz targets, built with clang, in build-fuzz/; the Windows programs and their tests, run
-# under Wine, in build-windows/. All four treat warnings as errors.
+#   make bench prints the speed and memory figures (the core, the Tab key, start-up, the
+#              extents of a range of text as a screen reader asks for them)
+#   make windows builds the Windows programs
+# The three build trees are CMake presets (CMakePresets.json), all treating warnings as
+# errors: the program with its tests in build/ (default), the core under the sanitizers in
+# build-sanitize/ (sanitize) and the core's fuzz targets, built with clang, in build-fuzz/
+# (fuzz); the Windows programs, cross-built with MinGW-w64, and their tests, run under
+# Wine, in build-windows/ (windows).
 
 BUILD := build
 SANITIZE_BUILD := build-sanitize
@@ -14,7 +17,6 @@ FUZZ_BUILD := build-fuzz
 WINDOWS_BUILD := build-windows
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
-STRICT := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 
 # The nested makes of CMake's build files inherit this, so no "Entering directory" lines.
 MAKEFLAGS += --no-print-directory
@@ -24,30 +26,34 @@ MAKEFLAGS += --no-print-directory
 setup:
 	@scripts/setup.sh
 
-$(BUILD)/CMakeCache.txt: | setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(STRICT)
+# A tree is configured afresh whenever the presets change, so that it is what they say.
+$(BUILD)/CMakeCache.txt: CMakePresets.json | setup
+	cmake --preset default --fresh
+	@touch $@
 
-$(SANITIZE_BUILD)/CMakeCache.txt: | setup
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPAYTROVE_CORE_ONLY=ON -DPAYTROVE_SANITIZE=ON $(STRICT)
+$(SANITIZE_BUILD)/CMakeCache.txt: CMakePresets.json | setup
+	cmake --preset sanitize --fresh
+	@touch $@
 
-$(FUZZ_BUILD)/CMakeCache.txt: | setup
-	cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ $(STRICT)
+$(FUZZ_BUILD)/CMakeCache.txt: CMakePresets.json | setup
+	cmake --preset fuzz --fresh
+	@touch $@
 
-$(WINDOWS_BUILD)/CMakeCache.txt: | setup
-	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-	    -DCMAKE_BUILD_TYPE=RelWithDebInfo $(STRICT)
+$(WINDOWS_BUILD)/CMakeCache.txt: CMakePresets.json | setup
+	cmake --preset windows --fresh
+	@touch $@
 
 build: setup $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build --preset default -j $(JOBS)
 
 build-sanitize: setup $(SANITIZE_BUILD)/CMakeCache.txt
-	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cmake --build --preset sanitize -j $(JOBS)
 
 build-fuzz: setup $(FUZZ_BUILD)/CMakeCache.txt
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS)
 
 windows: setup $(WINDOWS_BUILD)/CMakeCache.txt
-	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	cmake --build --preset windows -j $(JOBS)
 
 run: build
 	@scripts/run.sh $(BUILD)/app/paytrove
@@ -55,13 +61,13 @@ run: build
 # The windows' tests spend most of their time waiting for the window system, so JOBS tests
 # run side by side; the fuzz targets run one after another, each exploring for 15 seconds.
 test: build build-sanitize build-fuzz windows
-	cd $(BUILD) && ctest --output-on-failure --parallel $(JOBS)
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure --parallel $(JOBS)
-	cd $(WINDOWS_BUILD) && ctest --output-on-failure --parallel $(JOBS)
-	cd $(FUZZ_BUILD) && ctest --output-on-failure
+	ctest --preset default --parallel $(JOBS)
+	ctest --preset sanitize --parallel $(JOBS)
+	ctest --preset windows --parallel $(JOBS)
+	ctest --preset fuzz
 
 fuzz: build-fuzz
-	cd $(FUZZ_BUILD) && PAYTROVE_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --output-on-failure
+	PAYTROVE_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz
 
 # The core's benchmarks run ten times each, interleaved at random, so that the ratios
 # compare figures taken under the same conditions on a shared machine.
@@ -69,4 +75,5 @@ bench: build
 	$(BUILD)/bench/calc_benchmarks --benchmark_repetitions=10 \
 	    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 	$(BUILD)/bench/tab_benchmarks
+	$(BUILD)/bench/range_extents_benchmarks
 	bench/startup.sh $(BUILD)/bench

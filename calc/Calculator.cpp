@@ -7,29 +7,22 @@
 #include "NetIncome.h"
 #include "Utf8.h"
 
-#include <stdexcept>
-
 namespace {
 
 constexpr std::string_view welcome = "Welcome to Paytrove";
-constexpr std::string_view blank = " ";
+// A string rather than a view: g++ 12 at -O3 takes the copy of a one-character view into a
+// fresh string for an overlapping copy and warns (-Wrestrict); a string's copy it does not.
+const std::string blank = " ";
 constexpr std::string_view grossIncome = "Gross Income";
 constexpr std::string_view netIncome = "Net Income";
 constexpr std::string_view noSalary = "Salary data isn't valid.";
 constexpr std::string_view rejectedBracket = "%s is not a valid entry.";
 
-// A period field hands on no more than this many characters.
-constexpr std::size_t entryLimit = 255;
-
-std::size_t PeriodOf(char periodLetter) {
-    const std::optional<std::size_t> period = PeriodIndex(periodLetter);
-    if (!period) {
-        throw std::invalid_argument("no period has the letter " + std::string(1, periodLetter));
-    }
-    return *period;
-}
-
 } // namespace
+
+std::string ErrorText(const std::exception& error) {
+    return std::string(error.what()) + ".";
+}
 
 Outcome Calculator::Start() {
     *this = Calculator{};
@@ -39,10 +32,9 @@ Outcome Calculator::Start() {
     return outcome;
 }
 
-Outcome Calculator::Recalculate(char periodLetter, std::string_view fieldText,
+Outcome Calculator::Recalculate(Period period, std::string_view fieldText,
                                 std::string_view taxText) {
     const ExtendedPrecision precision;
-    const std::size_t period = PeriodOf(periodLetter);
     Outcome outcome;
     outcome.statusLine = blank;
     try {
@@ -59,7 +51,7 @@ Outcome Calculator::Recalculate(char periodLetter, std::string_view fieldText,
         gross = ConvertPeriods(period, entered);
         salaryValid = true;
     } catch (const EOverflow& error) {
-        outcome.error = error.what();
+        outcome.error = ErrorText(error);
         return outcome;
     }
     outcome.amounts = GrossTexts();
@@ -108,10 +100,10 @@ Outcome Calculator::TaxChange(std::string_view taxText) const {
             return outcome;
         }
     } catch (const EOverflow& error) {
-        outcome.error = error.what();
+        outcome.error = ErrorText(error);
         return outcome;
     } catch (const EFormatTooLong& error) {
-        outcome.error = error.what();
+        outcome.error = ErrorText(error);
         return outcome;
     }
     const Figure netFactor = NetFactor(bracket);

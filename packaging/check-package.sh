@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Checks that Paytrove installs and packages as a desktop program. Given a configured and
-# built build directory, it
+# Checks that Paytrove installs and packages as a desktop program.
+#   check-package.sh BUILD-DIRECTORY APPLICATION-ID "ICON-SIZES"
+# Given a configured and built build directory, the application id and the theme icon's
+# sizes as the build sets them, it
 #   1. installs into a scratch directory (prefix /usr) and validates the desktop entry and
 #      the AppStream metainfo there, and that both name the one application id and icon;
 #   2. builds the Debian package with CPack and checks its file list, its dependencies and
@@ -11,8 +13,8 @@
 set -euo pipefail
 
 build=$(realpath "$1")
-app_id=org.paytrove.Paytrove
-icon_sizes=(16 22 24 32 48 64 128 256)
+app_id=$2
+read -ra icon_sizes <<<"${3//;/ }"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -56,7 +58,8 @@ top_level_domains=$(grep -vE '^(//|$)' /usr/share/publicsuffix/public_suffix_lis
 
 # Prints every address, e-mail host or bare host name in the given files that is neither
 # reserved nor a standard reference, as "file: name". Compressed files are read
-# uncompressed, binaries byte by byte.
+# uncompressed, binaries byte by byte without their debugging information, which the
+# package strips as well and whose bytes can spell a short host name by chance.
 foreign_hosts() {
   local file name host
   for file in "$@"; do
@@ -80,7 +83,14 @@ foreign_hosts() {
     done < <(
       case $file in
         *.gz) gzip -dc "$file" ;;
-        *) cat "$file" ;;
+        *)
+          if [ "$(head -c 4 "$file")" = $'\x7fELF' ]; then
+            objcopy --strip-debug "$file" "$scratch/without-debugging" &&
+              cat "$scratch/without-debugging"
+          else
+            cat "$file"
+          fi
+          ;;
       esac | tr '\0' '\n' | LC_ALL=C grep -aoP "$host_name_pattern" | sort -u
     )
   done
@@ -121,6 +131,8 @@ validate desktop-file-validate desktop-file-validate "$desktop"
 validate appstreamcli appstreamcli validate --no-net "$metainfo"
 validate appstreamcli-tree appstreamcli validate-tree --no-net "$root"
 
+unfilled=$(grep -rlE '@[A-Z_]+@' "$root" || true)
+[ -z "$unfilled" ] || fail "placeholders left unfilled in: ${unfilled//$root/}"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
 grep -qx "Exec=paytrove" "$desktop" || fail "the desktop entry does not start paytrove"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"

@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 
 #include "AccessibleLineEdit.h"
+#include "WordSteps.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -131,6 +132,7 @@ QAccessibleInterface* PaytroveAccessibleInterface(const QString& className, QObj
 void InstallAccessibleInterfaces() {
     QAccessible::installFactory(PaytroveAccessibleInterface);
     qApp->installEventFilter(new FocusBeforeSelection(qApp));
+    qApp->installEventFilter(new WordSteps(qApp));
     QAccessible::installUpdateHandler(DropRepeatedFocus);
 }
 

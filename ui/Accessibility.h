@@ -9,7 +9,8 @@ class QString;
 // text query at once (see AccessibleLineEdit), the calculator window is a window whose
 // description is not its hint, the about window is a dialog, an Announcer is a notification,
 // and labels marked below never give a blank name. Also makes a line edit entered by Tab
-// report its focus before its selection, and only once, so that screen readers speak it.
+// report its focus before its selection, and only once, so that screen readers speak it, and
+// makes the line edits' word keys step over the words they report (see WordSteps).
 // Called once the application object exists, before any window is made.
 void InstallAccessibleInterfaces();
 

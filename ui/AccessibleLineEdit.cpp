@@ -4,13 +4,31 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QTextLayout>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
 // Assistive technology asks with this offset for the text around the caret.
 constexpr int caretOffset = -2;
+
+// Offsets come from other programs and are taken on trust nowhere: each is checked against
+// the text before it reaches the text or the line edit, in comparisons that cannot overflow.
+
+// A place between characters, or at either end.
+bool IsPlace(int offset, qsizetype length) {
+    return offset >= 0 && offset <= length;
+}
+
+// A range of places in order; it may be empty.
+bool IsRange(int start, int end, qsizetype length) {
+    return start >= 0 && start <= end && end <= length;
+}
+
+// Far enough outside any line edit that every caret place lies within, and near enough that
+// adding the widget's position to it cannot overflow.
+constexpr int farAway = 1 << 24;
 
 } // namespace
 
@@ -109,22 +127,12 @@ int AccessibleLineEdit::cursorPosition() const {
 }
 
 QRect AccessibleLineEdit::characterRect(int offset) const {
-    const QString character = text(offset, offset + 1);
-    if (character.isEmpty()) {
+    const QString readable = readableText();
+    if (offset < 0 || offset >= readable.size()) {
         return {};
     }
-    // Where Qt's line edit puts the caret before the character, measured from the start of
-    // its text as Qt's own interface reports it: the same text laid out in the same font on
-    // one line.
-    QTextLayout layout(lineEdit()->text(), lineEdit()->font());
-    QTextOption option = layout.textOption();
-    option.setTextDirection(lineEdit()->layoutDirection());
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const int x = int(layout.lineAt(0).cursorToX(offset));
+    const QString character = readable.mid(offset, 1);
+    const int x = int(laidOutText().lineAt(0).cursorToX(offset));
     const QFontMetrics metrics(lineEdit()->font());
     QRect rect(x, lineEdit()->textMargins().top(), metrics.horizontalAdvance(character),
                metrics.height());
@@ -137,7 +145,13 @@ int AccessibleLineEdit::selectionCount() const {
 }
 
 int AccessibleLineEdit::offsetAtPoint(const QPoint& point) const {
-    return lineEdit()->cursorPositionAt(lineEdit()->mapFromGlobal(point));
+    const QPoint origin = lineEdit()->mapToGlobal(QPoint());
+    const auto local = [](int global, int originCoordinate) {
+        return int(
+            std::clamp(qint64(global) - originCoordinate, qint64(-farAway), qint64(farAway)));
+    };
+    return lineEdit()->cursorPositionAt(
+        QPoint(local(point.x(), origin.x()), local(point.y(), origin.y())));
 }
 
 void AccessibleLineEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const {
@@ -150,10 +164,11 @@ void AccessibleLineEdit::selection(int selectionIndex, int* startOffset, int* en
 }
 
 QString AccessibleLineEdit::text(int startOffset, int endOffset) const {
-    if (startOffset > endOffset) {
+    const QString readable = readableText();
+    if (!IsRange(startOffset, endOffset, readable.size())) {
         return {};
     }
-    return readableText().mid(startOffset, endOffset - startOffset);
+    return readable.mid(startOffset, endOffset - startOffset);
 }
 
 QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -191,11 +206,13 @@ void AccessibleLineEdit::removeSelection(int selectionIndex) {
 }
 
 void AccessibleLineEdit::setCursorPosition(int position) {
-    lineEdit()->setCursorPosition(position);
+    if (IsPlace(position, lineEdit()->text().size())) {
+        lineEdit()->setCursorPosition(position);
+    }
 }
 
 void AccessibleLineEdit::setSelection(int selectionIndex, int startOffset, int endOffset) {
-    if (selectionIndex == 0) {
+    if (selectionIndex == 0 && IsRange(startOffset, endOffset, lineEdit()->text().size())) {
         lineEdit()->setSelection(startOffset, endOffset - startOffset);
     }
 }
@@ -205,18 +222,42 @@ int AccessibleLineEdit::characterCount() const {
 }
 
 void AccessibleLineEdit::scrollToSubstring(int startIndex, int endIndex) {
-    lineEdit()->setCursorPosition(endIndex);
-    lineEdit()->setCursorPosition(startIndex);
+    if (IsRange(startIndex, endIndex, lineEdit()->text().size())) {
+        lineEdit()->setCursorPosition(endIndex);
+        lineEdit()->setCursorPosition(startIndex);
+    }
 }
 
 void AccessibleLineEdit::deleteText(int startOffset, int endOffset) {
-    lineEdit()->setText(lineEdit()->text().remove(startOffset, endOffset - startOffset));
+    replaceText(startOffset, endOffset, QString());
 }
 
 void AccessibleLineEdit::insertText(int offset, const QString& text) {
-    lineEdit()->setText(lineEdit()->text().insert(offset, text));
+    replaceText(offset, offset, text);
 }
 
 void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString& text) {
-    lineEdit()->setText(lineEdit()->text().replace(startOffset, endOffset - startOffset, text));
+    const QString old = lineEdit()->text();
+    if (IsRange(startOffset, endOffset, old.size())) {
+        lineEdit()->setText(old.left(startOffset) + text + old.mid(endOffset));
+    }
+}
+
+const QTextLayout& AccessibleLineEdit::laidOutText() const {
+    const QString text = lineEdit()->text();
+    const QFont font = lineEdit()->font();
+    const Qt::LayoutDirection direction = lineEdit()->layoutDirection();
+    if (layout != nullptr && layout->text() == text && layout->font() == font &&
+        layout->textOption().textDirection() == direction) {
+        return *layout;
+    }
+    layout = std::make_unique<QTextLayout>(text, font);
+    QTextOption option = layout->textOption();
+    option.setTextDirection(direction);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return *layout;
 }

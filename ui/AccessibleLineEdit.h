@@ -3,6 +3,9 @@
 #include "TextSegments.h"
 
 #include <QAccessibleWidget>
+#include <QTextLayout>
+
+#include <memory>
 
 class QLineEdit;
 
@@ -59,4 +62,12 @@ private:
     using SegmentFinder = TextSegment (*)(const QString&, QAccessible::TextBoundaryType, int);
     QString PieceOfText(SegmentFinder find, int offset, QAccessible::TextBoundaryType boundaryType,
                         int* startOffset, int* endOffset) const;
+
+    // The text laid out on one line in the line edit's font and direction, as Qt's line edit
+    // lays it out, so that a character's place is where the line edit puts the caret before
+    // it. Kept until the text, the font or the direction changes: assistive technology asks
+    // for a range's extents one character at a time, and laying out the longest text a line
+    // edit holds takes tens of milliseconds.
+    const QTextLayout& laidOutText() const;
+    mutable std::unique_ptr<QTextLayout> layout;
 };

@@ -23,7 +23,15 @@ struct TextSegment {
 //
 // The piece at an offset holds it; at the end of the text it is the last piece, but there
 // is no character there. The pieces before and after are the neighbours of that piece.
-// An empty text, or an offset outside 0 to the length, has no pieces.
+// No piece splits a surrogate pair. An empty text, an offset outside 0 to the length, or a
+// kind of boundary that does not exist has no pieces.
 TextSegment SegmentAt(const QString& text, QAccessible::TextBoundaryType type, int offset);
 TextSegment SegmentBefore(const QString& text, QAccessible::TextBoundaryType type, int offset);
 TextSegment SegmentAfter(const QString& text, QAccessible::TextBoundaryType type, int offset);
+
+// Where a word step from the offset lands, on the words above: forward, past the rest of the
+// word that holds the offset and any blanks after it; backward, past any blanks before the
+// offset and back to the start of the word before them. The caret's word steps and the words
+// a screen reader is given then agree: "$17.50" is stepped through as "$" and "17.50".
+int NextWordStep(const QString& text, int offset);
+int PreviousWordStep(const QString& text, int offset);

@@ -129,7 +129,8 @@ TEST(EntrySyntaxTest, AgreesWithThePlainReading) {
             text += "." + fraction;
         }
         if (hasExponent) {
-            text += "e" + std::to_string(exponent);
+            text += 'e';
+            text += std::to_string(exponent);
         }
         const std::int64_t k =
             (hasExponent ? exponent : 0) - static_cast<std::int64_t>(fraction.size());

@@ -2,45 +2,84 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
-// The digits as the standard library rounds them: std::to_chars writes the exact value
-// rounded to 18 significant digits, ties to even, as d.ddddddddddddddddde±x.
-SignificantDigits DigitsOfText(Extended value) {
-    char text[40];
-    const char* const end =
-        std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 17)
-            .ptr;
-    SignificantDigits reference;
+__extension__ using UInt128 = unsigned __int128;
+
+constexpr int readDigits = 38; // 10^38 < 2^128
+constexpr int keptDigits = 18;
+
+UInt128 WidePowerOfTen(int exponent) {
+    UInt128 power = 1;
+    for (int i = 0; i < exponent; ++i) {
+        power *= 10;
+    }
+    return power;
+}
+
+// Whether the magnitude of value, which the C library's 38 digits show as a tie at the 18th
+// digit, is exactly that tie rather than within 10^-38 of its size of one. The C library
+// prints every digit when asked for enough: a long double has at most 11,514 significant
+// digits (a 64-bit significand times 5^16445, for the smallest binary exponent).
+bool IsExactTie(Extended value) {
+    std::vector<char> text(11'600);
+    std::snprintf(text.data(), text.size(), "%.11520Le", std::fabs(value));
+    const char* at = text.data() + 2 + keptDigits; // past "d." and 18 more digits
+    for (; *at != 'e'; ++at) {
+        if (*at != '0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// |value| rounded to 18 significant digits, ties to even, by the test itself from the C
+// library's reading of it to 38 digits (itself correctly rounded).
+SignificantDigits ReferenceDigits(Extended value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Le", readDigits - 1, std::fabs(value));
+    UInt128 reading = 0;
     const char* at = text;
     for (; *at != 'e'; ++at) {
         if (*at != '.') {
-            reference.digits = reference.digits * 10 + static_cast<std::uint64_t>(*at - '0');
+            reading = reading * 10 + static_cast<unsigned>(*at - '0');
         }
     }
-    at += at[1] == '+' ? 2 : 1;
-    std::from_chars(at, end, reference.exponent);
-    ++reference.exponent;
+    SignificantDigits reference;
+    reference.exponent = std::atoi(at + 1) + 1;
+    const UInt128 unit = WidePowerOfTen(readDigits - keptDigits);
+    reference.digits = static_cast<std::uint64_t>(reading / unit);
+    const UInt128 rest = reading % unit;
+    const bool tie = rest == unit / 2 && IsExactTie(value);
+    if (rest > unit / 2 || (rest == unit / 2 && !tie) || (tie && reference.digits % 2 != 0)) {
+        ++reference.digits;
+    }
+    if (reference.digits == static_cast<std::uint64_t>(WidePowerOfTen(keptDigits))) {
+        reference.digits /= 10;
+        ++reference.exponent;
+    }
     return reference;
 }
 
-void ExpectDigitsOfText(Extended value) {
+void ExpectReferenceDigits(Extended value) {
     const SignificantDigits digits = EighteenSignificantDigits(value);
-    const SignificantDigits reference = DigitsOfText(value);
+    const SignificantDigits reference = ReferenceDigits(value);
     EXPECT_EQ(digits.digits, reference.digits) << static_cast<double>(value);
     EXPECT_EQ(digits.exponent, reference.exponent) << static_cast<double>(value);
 }
 
 // The 128-bit shortcut over the range it serves and the edges where it hands over, and
-// the standard library's digits beyond it.
-TEST(ExactArithmeticTest, DigitsAgreeWithTheStandardLibrary) {
+// the standard library's conversion beyond it.
+TEST(ExactArithmeticTest, DigitsAgreeWithTheCLibrary) {
     std::mt19937_64 random(17);
     for (int i = 0; i < 200'000; ++i) {
         const std::uint64_t significand = random() | std::uint64_t{1} << 63;
@@ -48,7 +87,7 @@ TEST(ExactArithmeticTest, DigitsAgreeWithTheStandardLibrary) {
                                       : static_cast<int>(random() % 220) - 110;
         const Extended value = std::ldexp(static_cast<Extended>(significand), power - 63);
         const SignificantDigits digits = EighteenSignificantDigits(value);
-        const SignificantDigits reference = DigitsOfText(value);
+        const SignificantDigits reference = ReferenceDigits(value);
         ASSERT_EQ(digits.digits, reference.digits) << "2^" << power << " x " << significand;
         ASSERT_EQ(digits.exponent, reference.exponent) << "2^" << power << " x " << significand;
     }
@@ -62,17 +101,19 @@ TEST(ExactArithmeticTest, DigitsAgreeOnTiesAndCarries) {
                                1.25L,
                                999999999999999999.5L,
                                99999999999999999.75L,
+                               99999999999999998.25L,
                                1e18L,
                                1e18L - 1,
                                0.125L * 1e-3L,
                                1e-10L,
                                -2.5L,
                                1234567890123456785.0L,
+                               1234567890123456795.0L,
                                std::nextafter(1e30L, 0.0L),
                                std::numeric_limits<Extended>::min(),
                                std::numeric_limits<Extended>::max()};
     for (const Extended value : values) {
-        ExpectDigitsOfText(value);
+        ExpectReferenceDigits(value);
     }
     const SignificantDigits carried = EighteenSignificantDigits(999999999999999999.5L);
     EXPECT_EQ(carried.digits, 100'000'000'000'000'000u);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ private:
 };
 
 struct Step {
-    char period; // 'T' leaves the tax-bracket field
+    std::optional<Period> period; // none: the step leaves the tax-bracket field
     const char* entry;
     const char* bracket;
 };
@@ -41,12 +42,12 @@ struct Step {
 // 53-bit significand or rounding upward: most differences vanish when a Figure keeps 40 bits,
 // but a net amount of 10^18 or more is written with 18 digits of a product never stored.
 const Step steps[] = {
-    {'H', "1733.333333", ""}, {'Y', "123456789012.34", "4.9"},
-    {'M', "2.675", "33.3"},   {'T', "", "17.25"},
-    {'Y', "3e20", "15"},      {'T', "", "0.000001"},
-    {'W', "999.995", ""},     {'D', "0.1", "12.5"},
-    {'H', "1.7e18", "33.3"},  {'Y', "1.7e38", ""},
-    {'H', "1e5000", ""},      {'D', "3e-39", "99.99"},
+    {Period::hourly, "1733.333333", ""}, {Period::yearly, "123456789012.34", "4.9"},
+    {Period::monthly, "2.675", "33.3"},  {std::nullopt, "", "17.25"},
+    {Period::yearly, "3e20", "15"},      {std::nullopt, "", "0.000001"},
+    {Period::weekly, "999.995", ""},     {Period::daily, "0.1", "12.5"},
+    {Period::hourly, "1.7e18", "33.3"},  {Period::yearly, "1.7e38", ""},
+    {Period::hourly, "1e5000", ""},      {Period::daily, "3e-39", "99.99"},
 };
 constexpr std::size_t overflowStep = 10;
 
@@ -61,9 +62,9 @@ std::vector<Result> RunSteps(std::uint16_t callerControlWord) {
     std::vector<Result> results;
     const CallerControlWord caller(callerControlWord);
     for (const Step& step : steps) {
-        Outcome outcome = step.period == 'T'
-                              ? calculator.TaxChange(step.bracket)
-                              : calculator.Recalculate(step.period, step.entry, step.bracket);
+        Outcome outcome = step.period
+                              ? calculator.Recalculate(*step.period, step.entry, step.bracket)
+                              : calculator.TaxChange(step.bracket);
         EXPECT_EQ(X87ControlWord(), callerControlWord) << step.entry << " " << step.bracket;
         results.push_back({std::move(outcome), calculator.Gross()});
     }
@@ -84,7 +85,7 @@ void ExpectSameResults(const std::vector<Result>& actual, const std::vector<Resu
 TEST(ExtendedPrecisionTest, TheCallersControlWordChangesNoResult) {
     const FixedCurrencySettings settings;
     const std::vector<Result> expected = RunSteps(0x037F);
-    ASSERT_EQ(expected[overflowStep].outcome.error, "Floating point overflow");
+    ASSERT_TRUE(expected[overflowStep].outcome.error);
     ExpectSameResults(RunSteps(doubleUpward), expected);
     ExpectSameResults(RunSteps(doubleUpwardOverflowTraps), expected);
 }

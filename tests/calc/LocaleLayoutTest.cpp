@@ -10,7 +10,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include <locale.h>
+#include <monetary.h>
 #include <sys/wait.h>
 
 // While LOCPATH is set, the C library's newlocale (glibc 2.36) keeps the list of locale
@@ -22,53 +26,59 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace {
 
-// One way a locale can place the currency symbol and the sign, and the layouts Paytrove must
-// take for it, with what those write for 5 and -5 (symbol $, two decimals).
+// One way a locale can place the currency symbol and the sign around the number.
 struct Placement {
     int symbolFirst;  // cs_precedes
     int space;        // sep_by_space
     int signPosition; // sign_posn
-    int positive;
-    int negative;
-    const char* positiveText;
-    const char* negativeText;
 };
 
-// Every placement a locale can ask for. Where no layout is the locale's own printing (shown
-// beside the row), the nearest keeps the space between symbol and number and the side of
-// the sign; only a space beside the sign moves or goes.
-const Placement Placements[] = {
-    {0, 0, 0, 1, 4, "5.00$", "(5.00$)"},
-    {0, 0, 1, 1, 5, "5.00$", "-5.00$"},
-    {0, 0, 2, 1, 7, "5.00$", "5.00$-"},
-    {0, 0, 3, 1, 6, "5.00$", "5.00-$"},
-    {0, 0, 4, 1, 7, "5.00$", "5.00$-"},
-    {0, 1, 0, 3, 15, "5.00 $", "(5.00 $)"},
-    {0, 1, 1, 3, 8, "5.00 $", "-5.00 $"},
-    {0, 1, 2, 3, 10, "5.00 $", "5.00 $-"},
-    {0, 1, 3, 3, 13, "5.00 $", "5.00- $"}, // the locale: "5.00 -$"
-    {0, 1, 4, 3, 10, "5.00 $", "5.00 $-"},
-    {0, 2, 0, 1, 4, "5.00$", "(5.00$)"},
-    {0, 2, 1, 1, 5, "5.00$", "-5.00$"}, // the locale: "- 5.00$"
-    {0, 2, 2, 1, 7, "5.00$", "5.00$-"}, // the locale: "5.00$ -"
-    {0, 2, 3, 3, 13, "5.00 $", "5.00- $"},
-    {0, 2, 4, 1, 7, "5.00$", "5.00$-"}, // the locale: "5.00$ -"
-    {1, 0, 0, 0, 0, "$5.00", "($5.00)"},
-    {1, 0, 1, 0, 1, "$5.00", "-$5.00"},
-    {1, 0, 2, 0, 3, "$5.00", "$5.00-"},
-    {1, 0, 3, 0, 1, "$5.00", "-$5.00"},
-    {1, 0, 4, 0, 2, "$5.00", "$-5.00"},
-    {1, 1, 0, 2, 14, "$ 5.00", "($ 5.00)"},
-    {1, 1, 1, 2, 9, "$ 5.00", "-$ 5.00"},
-    {1, 1, 2, 2, 11, "$ 5.00", "$ 5.00-"},
-    {1, 1, 3, 2, 9, "$ 5.00", "-$ 5.00"},
-    {1, 1, 4, 2, 12, "$ 5.00", "$ -5.00"}, // the locale: "$- 5.00"
-    {1, 2, 0, 0, 0, "$5.00", "($5.00)"},
-    {1, 2, 1, 0, 1, "$5.00", "-$5.00"}, // the locale: "- $5.00"
-    {1, 2, 2, 0, 3, "$5.00", "$5.00-"}, // the locale: "$5.00 -"
-    {1, 2, 3, 0, 1, "$5.00", "-$5.00"}, // the locale: "- $5.00"
-    {1, 2, 4, 2, 12, "$ 5.00", "$ -5.00"},
-};
+// Every placement a locale can ask for.
+std::vector<Placement> AllPlacements() {
+    std::vector<Placement> placements;
+    for (int symbolFirst = 0; symbolFirst <= 1; ++symbolFirst)
+        for (int space = 0; space <= 2; ++space)
+            for (int signPosition = 0; signPosition <= 4; ++signPosition)
+                placements.push_back({symbolFirst, space, signPosition});
+    return placements;
+}
+
+// What the C library prints for amount under the locale, in its monetary format.
+std::string PrintedByTheCLibrary(locale_t locale, double amount) {
+    char text[64];
+    const ssize_t length = strfmon_l(text, sizeof text, locale, "%n", amount);
+    return length < 0 ? "(strfmon_l failed)" : std::string(text, std::size_t(length));
+}
+
+// Where Paytrove writes the positive amount otherwise than the C library: no positive layout
+// carries a sign, so the blank that sep_by_space 2 sets beside the empty positive sign goes
+// (" $5.00" and "5.00$ " are written "$5.00" and "5.00$").
+std::string PositiveAsPaytroveWritesIt(std::string printed) {
+    const std::size_t first = printed.find_first_not_of(' ');
+    const std::size_t last = printed.find_last_not_of(' ');
+    return first == std::string::npos ? "" : printed.substr(first, last - first + 1);
+}
+
+void Replace(std::string& text, std::string_view from, std::string_view to) {
+    if (const std::size_t at = text.find(from); at != std::string::npos)
+        text.replace(at, from.size(), to);
+}
+
+// Where Paytrove writes the negative amount otherwise than the C library, for want of a
+// numbered layout like the locale's: a blank that sets the sign apart at either end goes
+// ("- $5.00" and "5.00$ -" are written "-$5.00" and "5.00$-"), and a sign standing between
+// the symbol and a blank crosses that blank to the number ("5.00 -$" and "$- 5.00" are
+// written "5.00- $" and "$ -5.00"), so the blank stays between symbol and number as in the
+// positive amount.
+std::string NegativeAsPaytroveWritesIt(std::string printed) {
+    if (printed.starts_with("- "))
+        printed.erase(1, 1);
+    if (printed.ends_with(" -"))
+        printed.erase(printed.size() - 2, 1);
+    Replace(printed, " -$", "- $");
+    Replace(printed, "$- ", "$ -");
+    return printed;
+}
 
 // A character map of ASCII alone keeps each locale quick to build and independent of the
 // system's locale sources; the name UTF-8 gives the locale that character set.
@@ -124,7 +134,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
         std::ofstream(directory_ / "charmap") << AsciiCharacterMap();
-        for (const Placement& placement : Placements) {
+        for (const Placement& placement : AllPlacements()) {
             const std::string name = LocaleName(placement);
             std::ofstream(directory_ / (name + ".source")) << LocaleSource(placement);
             // -c writes the locale although the categories left out draw warnings (status 1).
@@ -157,17 +167,25 @@ private:
     std::optional<std::string> savedLocalePath_;
 };
 
-TEST_F(LocaleLayouts, EachPlacementTakesItsLayouts) {
-    for (const Placement& placement : Placements) {
+// Each placement's amounts as the C library prints them under the locale built for it,
+// changed only where Paytrove's layouts have no twin of the locale's. With symbol $ and the
+// amount 5, every numbered layout writes a text of its own, so the texts tell the layouts
+// apart.
+TEST_F(LocaleLayouts, EachPlacementWritesAsTheLocalePrints) {
+    for (const Placement& placement : AllPlacements()) {
         SCOPED_TRACE(testing::Message()
                      << "cs_precedes " << placement.symbolFirst << ", sep_by_space "
                      << placement.space << ", sign_posn " << placement.signPosition);
-        const CurrencySettings settings = CurrencySettingsOfLocale(LocaleName(placement).c_str());
+        const std::string name = LocaleName(placement);
+        const CurrencySettings settings = CurrencySettingsOfLocale(name.c_str());
         ASSERT_EQ(settings.Symbol, "$") << "the locale built for the test did not open";
-        EXPECT_EQ(+settings.PositivePattern, placement.positive);
-        EXPECT_EQ(+settings.NegativePattern, placement.negative);
-        EXPECT_EQ(CurrencyText(5.0L, settings), placement.positiveText);
-        EXPECT_EQ(CurrencyText(-5.0L, settings), placement.negativeText);
+        const locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), locale_t{});
+        ASSERT_NE(locale, locale_t{});
+        EXPECT_EQ(CurrencyText(5.0L, settings),
+                  PositiveAsPaytroveWritesIt(PrintedByTheCLibrary(locale, 5.0)));
+        EXPECT_EQ(CurrencyText(-5.0L, settings),
+                  NegativeAsPaytroveWritesIt(PrintedByTheCLibrary(locale, -5.0)));
+        freelocale(locale);
     }
 }
 

@@ -1,7 +1,10 @@
+#include "UiTestMain.h"
 #include "UiTestSupport.h"
 
 #include "AboutWindow.h"
 #include "CalculatorWindow.h"
+#include "CoreText.h"
+#include "ProgramIdentity.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -399,7 +402,7 @@ private slots:
     void productNameAndRightsNotice() {
         STEP(ShowAboutBox());
         QLabel* const name = AboutBox->ProductName;
-        QCOMPARE(name->text(), "Paytrove v1.0");
+        QCOMPARE(name->text(), "Paytrove v" + FromCoreText(programVersion));
         const QFontInfo nameFont(name->font());
         QCOMPARE(nameFont.family(), "Liberation Sans");
         QCOMPARE(nameFont.pixelSize(), 21);
@@ -490,7 +493,8 @@ private slots:
         QTest::newRow("AboutImg") << "AboutImg" << int(QAccessible::Graphic) << "Picture"
                                   << caption;
         QTest::newRow("ProductName")
-            << "ProductName" << int(QAccessible::StaticText) << "Paytrove version 1.0" << QString();
+            << "ProductName" << int(QAccessible::StaticText)
+            << "Paytrove version " + FromCoreText(programVersion) << QString();
         QTest::newRow("n1") << "n1" << int(QAccessible::StaticText) << QString() << QString();
     }
 
@@ -534,6 +538,6 @@ private slots:
     }
 };
 
-REGISTER_UI_TEST(AboutBoxTest);
+UI_TEST_MAIN(AboutBoxTest)
 
 #include "AboutBoxTest.moc"

@@ -1,3 +1,4 @@
+#include "UiTestMain.h"
 #include "UiTestSupport.h"
 
 #include "AboutWindow.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -314,6 +316,11 @@ private slots:
                                             << 3 << "15% is not a valid entry. " << 0 << 26;
         QTest::newRow("the second sentence") << "15% is not a valid entry. Try 15." << sentence
                                              << after << 0 << "Try 15." << 26 << 33;
+        // Qt 6.4 takes each half of a surrogate pair for a character in a text with Thai.
+        QTest::newRow("a banknote before Thai")
+            << "$1.00 \U0001f4b5 \u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35" << character << at << 7
+            << "\U0001f4b5" << 6 << 8;
+        QTest::newRow("no such boundary") << "$400.00" << 99 << at << 1 << "" << -1 << -1;
         QTest::newRow("the line at its end") << "$400.00" << line << at << 7 << "$400.00" << 0 << 7;
         QTest::newRow("nothing beyond the end") << "$400.00" << line << at << 8 << "" << -1 << -1;
     }
@@ -345,6 +352,145 @@ private slots:
         MainForm->Hrly->setCursorPosition(9);
         QCOMPARE(Show(Ask(accessible, Side::At, QAccessible::WordBoundary, -2)),
                  Show({"1,733.33", 1, 9}));
+    }
+
+    // Offsets that an assistive tool sends from another process are refused where they fall
+    // outside the text or run backwards: the daily field keeps its text, and its caret stays
+    // where a key can use it.
+    void offsetsOutsideTheTextAreRefused() {
+        using Change = std::function<void(QAccessibleInterface*)>;
+        const struct {
+            const char* what;
+            Change change;
+        } changes[] = {
+            {"setSelection(0, 1, INT_MIN)",
+             [](QAccessibleInterface* i) { i->textInterface()->setSelection(0, 1, INT_MIN); }},
+            {"addSelection(INT_MAX, 2)",
+             [](QAccessibleInterface* i) { i->textInterface()->addSelection(INT_MAX, 2); }},
+            {"setSelection(0, 4, 2)",
+             [](QAccessibleInterface* i) { i->textInterface()->setSelection(0, 4, 2); }},
+            {"setCursorPosition(-1)",
+             [](QAccessibleInterface* i) { i->textInterface()->setCursorPosition(-1); }},
+            {"scrollToSubstring(7, 8)",
+             [](QAccessibleInterface* i) { i->textInterface()->scrollToSubstring(7, 8); }},
+            {"replaceText(0, -50, X)",
+             [](QAccessibleInterface* i) { i->editableTextInterface()->replaceText(0, -50, "X"); }},
+            {"replaceText(0, -100000000, X)",
+             [](QAccessibleInterface* i) {
+                 i->editableTextInterface()->replaceText(0, -100000000, "X");
+             }},
+            {"insertText(10, X)",
+             [](QAccessibleInterface* i) { i->editableTextInterface()->insertText(10, "X"); }},
+            {"insertText(INT_MAX, X)",
+             [](QAccessibleInterface* i) { i->editableTextInterface()->insertText(INT_MAX, "X"); }},
+            {"deleteText(-3, -1)",
+             [](QAccessibleInterface* i) { i->editableTextInterface()->deleteText(-3, -1); }},
+            {"deleteText(INT_MIN, 1)",
+             [](QAccessibleInterface* i) { i->editableTextInterface()->deleteText(INT_MIN, 1); }},
+        };
+        QAccessibleInterface* daily = QAccessible::queryAccessibleInterface(MainForm->Dly);
+        for (const auto& [what, change] : changes) {
+            MainForm->Dly->setText("abcdef");
+            MainForm->Dly->setCursorPosition(3);
+            change(daily);
+            QVERIFY2(MainForm->Dly->text() == "abcdef", what);
+            QVERIFY2(MainForm->Dly->cursorPosition() == 3, what);
+            QTest::keyClick(MainForm->Dly, Qt::Key_Backspace);
+            QVERIFY2(MainForm->Dly->text() == "abdef", what);
+        }
+        QAccessibleTextInterface* text = daily->textInterface();
+        QCOMPARE(text->text(INT_MIN, INT_MAX), QString());
+        QCOMPARE(text->text(-1, 2), QString());
+        QCOMPARE(text->characterRect(INT_MAX), QRect());
+        QCOMPARE(text->characterRect(-1), QRect());
+    }
+
+    // The caret's word steps land where the words reported to assistive technology begin,
+    // past any blanks, or at either end.
+    void wordStepsGoFromWordToWord() {
+        for (const QString& text : Texts()) {
+            MainForm->Hrly->setText(text);
+            QAccessibleTextInterface* accessible =
+                QAccessible::queryAccessibleInterface(MainForm->Hrly)->textInterface();
+            QList<int> starts;
+            const int length = int(text.size());
+            for (int offset = 0; offset < length;) {
+                int start = -1;
+                int end = -1;
+                const QString word =
+                    accessible->textAtOffset(offset, QAccessible::WordBoundary, &start, &end);
+                if (!word.trimmed().isEmpty()) {
+                    starts << start;
+                }
+                QVERIFY2(end > offset, qPrintable(text));
+                offset = end;
+            }
+            const auto walk = [&](Qt::Key key, int from) {
+                MainForm->Hrly->setCursorPosition(from);
+                QList<int> stops;
+                for (int caret = from;;) {
+                    QTest::keyClick(MainForm->Hrly, key, Qt::ControlModifier);
+                    if (MainForm->Hrly->cursorPosition() == caret) {
+                        return stops;
+                    }
+                    caret = MainForm->Hrly->cursorPosition();
+                    stops << caret;
+                }
+            };
+            // Forward: each word's start after the caret, then the end; backward: each start
+            // before the caret, then 0. An empty text has no steps.
+            QList<int> forward = starts;
+            forward.removeAll(0);
+            forward << length;
+            QList<int> backward(starts.rbegin(), starts.rend());
+            backward.removeAll(0);
+            backward << 0;
+            if (length == 0) {
+                forward.clear();
+                backward.clear();
+            }
+            QCOMPARE(walk(Qt::Key_Right, 0), forward);
+            QCOMPARE(walk(Qt::Key_Left, length), backward);
+        }
+    }
+
+    void wordKeysSelectAndDeleteWords_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("selected");
+        const int control = int(Qt::ControlModifier);
+        const int controlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("select the sign")
+            << "$17.50" << 0 << int(Qt::Key_Right) << controlShift << "$17.50"
+            << "$";
+        QTest::newRow("select the amount")
+            << "$17.50" << 1 << int(Qt::Key_Right) << controlShift << "$17.50"
+            << "17.50";
+        QTest::newRow("select back to the amount")
+            << "1.733,33 \u20ac" << 9 << int(Qt::Key_Left) << controlShift << "1.733,33 \u20ac"
+            << "1.733,33 ";
+        QTest::newRow("delete the amount") << "$17.50" << 1 << int(Qt::Key_Delete) << control << "$"
+                                           << "";
+        QTest::newRow("delete back over the amount and the blank")
+            << "1.733,33 \u20ac" << 9 << int(Qt::Key_Backspace) << control << "\u20ac"
+            << "";
+    }
+
+    void wordKeysSelectAndDeleteWords() {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, result);
+        QFETCH(QString, selected);
+        MainForm->Hrly->setText(text);
+        MainForm->Hrly->setCursorPosition(caret);
+        QTest::keyClick(MainForm->Hrly, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(MainForm->Hrly->text(), result);
+        QCOMPARE(MainForm->Hrly->selectedText(), selected);
     }
 
     void textAttributesRunOverTheWholeText() {
@@ -471,10 +617,11 @@ private slots:
         change([](QAccessibleInterface* i) { i->textInterface()->removeSelection(0); });
         change([](QAccessibleInterface* i) { i->textInterface()->addSelection(0, 2); });
         change([](QAccessibleInterface* i) { i->textInterface()->scrollToSubstring(1, 3); });
-        change([](QAccessibleInterface* i) { i->editableTextInterface()->insertText(1, "9"); });
-        change([](QAccessibleInterface* i) { i->editableTextInterface()->deleteText(0, 2); });
+        // Edits within the text, which both interfaces make; ours refuses any other.
+        change([](QAccessibleInterface* i) { i->editableTextInterface()->insertText(0, "9"); });
         change(
             [](QAccessibleInterface* i) { i->editableTextInterface()->replaceText(0, 1, "$$"); });
+        change([](QAccessibleInterface* i) { i->editableTextInterface()->deleteText(0, 1); });
         change([](QAccessibleInterface* i) { i->setText(QAccessible::Value, "$8.50"); });
         change([](QAccessibleInterface* i) { i->setText(QAccessible::Name, "Daily"); });
         QCOMPARE(ourInterface->text(QAccessible::Name), qtsInterface->text(QAccessible::Name));
@@ -642,8 +789,10 @@ private:
         const QPoint shift =
             ourLineEdit->mapToGlobal(QPoint()) - qtsLineEdit->mapToGlobal(QPoint());
         for (int start = -1; start <= length + 1; ++start) {
+            // Qt's own interface clips a range that reaches outside the text; ours refuses it.
             for (int end = -1; end <= length + 1; ++end) {
-                QCOMPARE(ourText->text(start, end), qtsText->text(start, end));
+                const bool inText = 0 <= start && start <= end && end <= length;
+                QCOMPARE(ourText->text(start, end), inText ? qtsText->text(start, end) : "");
             }
             const QRect qtsRect = qtsText->characterRect(start);
             QCOMPARE(ourText->characterRect(start),
@@ -668,6 +817,6 @@ private:
     }
 };
 
-REGISTER_UI_TEST(AccessibleTextTest);
+UI_TEST_MAIN(AccessibleTextTest)
 
 #include "AccessibleTextTest.moc"

@@ -1,3 +1,4 @@
+#include "UiTestMain.h"
 #include "UiTestSupport.h"
 
 #include "ErrorBoxWatcher.h"
@@ -501,6 +502,6 @@ private slots:
     }
 };
 
-REGISTER_UI_TEST(MainFormTest);
+UI_TEST_MAIN(MainFormTest)
 
 #include "MainFormTest.moc"

@@ -1,3 +1,4 @@
+#include "UiTestMain.h"
 #include "UiTestSupport.h"
 
 #include "AboutWindow.h"
@@ -174,6 +175,6 @@ private slots:
     }
 };
 
-REGISTER_UI_TEST(MonkeyTest);
+UI_TEST_MAIN(MonkeyTest)
 
 #include "MonkeyTest.moc"

@@ -9,11 +9,6 @@
 #include <QApplication>
 #include <QTest>
 
-std::vector<UiTestFactory>& UiTestClasses() {
-    static std::vector<UiTestFactory> classes;
-    return classes;
-}
-
 std::size_t BeepCount() {
     static std::size_t beeps = 0;
     static const QMetaObject::Connection counting =
