@@ -38,14 +38,17 @@ struct ControlMember {
 };
 
 constexpr ControlMember controlMembers[] = {
-    {"Panel1", &TAboutBox::Panel1},     {"ProductName", &TAboutBox::ProductName},
-    {"n1", &TAboutBox::n1},             {"OKButton", &TAboutBox::OKButton},
-    {"AboutImg", &TAboutBox::AboutImg}, {"Memo1", &TAboutBox::Memo1},
+    {"Panel1", &TAboutBox::Panel1},
+    {"ProductName", &TAboutBox::ProductName},
+    {"n1", &TAboutBox::n1},
+    {"OKButton", &TAboutBox::OKButton},
+    {"AboutImg", &TAboutBox::AboutImg},
+    {"Memo1", &TAboutBox::Memo1},
 };
 
 // A single-line frame of fixed size, with the system menu, minimize and maximize buttons.
-constexpr DWORD aboutStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
-                             WS_MAXIMIZEBOX;
+constexpr DWORD aboutStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
 } // namespace
 

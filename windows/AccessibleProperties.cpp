@@ -26,8 +26,8 @@ IAccPropServices* PropertyServices() {
 void SetAccessibleDescription(HWND control, std::wstring_view description) {
     if (IAccPropServices* services = PropertyServices()) {
         const std::wstring text(description);
-        services->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF,
-                                 PROPID_ACC_DESCRIPTION, text.c_str());
+        services->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                                 text.c_str());
     }
 }
 

@@ -26,12 +26,12 @@ struct ControlMember {
 };
 
 constexpr ControlMember controlMembers[] = {
-    {"Label1", &TMainForm::Label1}, {"Label2", &TMainForm::Label2},
-    {"Label3", &TMainForm::Label3}, {"Label4", &TMainForm::Label4},
-    {"Label5", &TMainForm::Label5}, {"Label6", &TMainForm::Label6},
-    {"Hrly", &TMainForm::Hrly},     {"Dly", &TMainForm::Dly},
-    {"Wkly", &TMainForm::Wkly},     {"Mnthly", &TMainForm::Mnthly},
-    {"Yrly", &TMainForm::Yrly},     {"Tax", &TMainForm::Tax},
+    {"Label1", &TMainForm::Label1},   {"Label2", &TMainForm::Label2},
+    {"Label3", &TMainForm::Label3},   {"Label4", &TMainForm::Label4},
+    {"Label5", &TMainForm::Label5},   {"Label6", &TMainForm::Label6},
+    {"Hrly", &TMainForm::Hrly},       {"Dly", &TMainForm::Dly},
+    {"Wkly", &TMainForm::Wkly},       {"Mnthly", &TMainForm::Mnthly},
+    {"Yrly", &TMainForm::Yrly},       {"Tax", &TMainForm::Tax},
     {"BitBtn2", &TMainForm::BitBtn2}, {"StatusBar", &TMainForm::StatusBar},
     {"Flag", &TMainForm::Flag},
 };
@@ -42,9 +42,9 @@ struct ExitHandler {
 };
 
 constexpr ExitHandler exitHandlers[] = {
-    {&TMainForm::Hrly, &TMainForm::HrlyExit},     {&TMainForm::Dly, &TMainForm::DlyExit},
-    {&TMainForm::Wkly, &TMainForm::WklyExit},     {&TMainForm::Mnthly, &TMainForm::MnthlyExit},
-    {&TMainForm::Yrly, &TMainForm::YrlyExit},     {&TMainForm::Tax, &TMainForm::TaxChange},
+    {&TMainForm::Hrly, &TMainForm::HrlyExit}, {&TMainForm::Dly, &TMainForm::DlyExit},
+    {&TMainForm::Wkly, &TMainForm::WklyExit}, {&TMainForm::Mnthly, &TMainForm::MnthlyExit},
+    {&TMainForm::Yrly, &TMainForm::YrlyExit}, {&TMainForm::Tax, &TMainForm::TaxChange},
 };
 
 // The period fields in period order, hourly first.
@@ -59,7 +59,8 @@ TMainForm::TMainForm() : FormWindow(calculator_layout::window) {
         this->*control.member = Control(control.name);
     }
     for (const ExitHandler& exit : exitHandlers) {
-        exitEvents.OnExit(this->*exit.field, [this, handler = exit.handler] { (this->*handler)(); });
+        exitEvents.OnExit(this->*exit.field,
+                          [this, handler = exit.handler] { (this->*handler)(); });
     }
     announcer = std::make_unique<Announcer>(Handle());
     FormCreate();

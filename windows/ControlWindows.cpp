@@ -68,12 +68,12 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent) {
     }
     const auto identifier = control.kind == ControlKind::DefaultButton ? IDOK : 0;
     const bool textIsCaption = control.kind != ControlKind::StatusBar;
-    const HWND handle = CreateWindowExW(
-        controlClass.extendedStyle, controlClass.className,
-        textIsCaption ? FromCoreText(control.text).c_str() : nullptr, style, control.left,
-        control.top, control.width, control.height, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifier)), GetModuleHandleW(nullptr),
-        nullptr);
+    const HWND handle =
+        CreateWindowExW(controlClass.extendedStyle, controlClass.className,
+                        textIsCaption ? FromCoreText(control.text).c_str() : nullptr, style,
+                        control.left, control.top, control.width, control.height, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifier)),
+                        GetModuleHandleW(nullptr), nullptr);
     switch (control.kind) {
     case ControlKind::StatusBar: {
         // One panel, which, being the last, reaches to the right end of the bar.

@@ -1,11 +1,12 @@
 #include "DialogKeys.h"
 
+#include <initializer_list>
+
 namespace {
 
 bool IsPushButton(HWND control) {
-    return control != nullptr &&
-           (SendMessageW(control, WM_GETDLGCODE, 0, 0) &
-            (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+    return control != nullptr && (SendMessageW(control, WM_GETDLGCODE, 0, 0) &
+                                  (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
 }
 
 bool AnyHeld(std::initializer_list<int> keys) {

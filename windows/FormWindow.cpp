@@ -24,9 +24,9 @@ void RegisterFormClass(const std::wstring& className, WNDPROC procedure) {
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, RESOURCE_ICON, IMAGE_ICON,
-                                                      GetSystemMetrics(SM_CXICON),
-                                                      GetSystemMetrics(SM_CYICON), 0));
+    windowClass.hIcon =
+        static_cast<HICON>(LoadImageW(instance, RESOURCE_ICON, IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
     windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, RESOURCE_ICON, IMAGE_ICON,
                                                         GetSystemMetrics(SM_CXSMICON),
                                                         GetSystemMetrics(SM_CYSMICON), 0));
@@ -65,15 +65,15 @@ HWND FormWindow::Control(std::string_view name) const {
 void FormWindow::Create(DWORD style, HWND owner) {
     const std::wstring className = FromCoreText(layout.className);
     RegisterFormClass(className, WindowProcedure);
-    window = CreateWindowExW(0, className.c_str(), FromCoreText(layout.caption).c_str(), style,
-                             0, 0, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
+    window = CreateWindowExW(0, className.c_str(), FromCoreText(layout.caption).c_str(), style, 0,
+                             0, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
     // Windows puts a new window on the screen it is created at; the laid-out place is on the
     // main screen, and the about window is placed when it is first shown.
     dpi = WindowDpi(window);
     const int left = layout.placement == Placement::AsLaidOut ? Scale(layout.left) : 0;
     const int top = layout.placement == Placement::AsLaidOut ? Scale(layout.top) : 0;
-    const RECT outer = OuterRect(left, top, Scale(layout.clientWidth), Scale(layout.clientHeight),
-                                 style, 0, dpi);
+    const RECT outer =
+        OuterRect(left, top, Scale(layout.clientWidth), Scale(layout.clientHeight), style, 0, dpi);
     SetWindowPos(window, nullptr, outer.left, outer.top, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
     hints = std::make_unique<Hints>(window);
@@ -228,7 +228,8 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK FormWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* form = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* form =
+            static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         form->window = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }

@@ -18,8 +18,7 @@ HBITMAP ScaledPieces(HBITMAP source, std::span<const RECT> pieces, int width, in
     const HDC screen = GetDC(nullptr);
     const HDC from = CreateCompatibleDC(screen);
     const HDC to = CreateCompatibleDC(screen);
-    const HBITMAP result =
-        CreateCompatibleBitmap(screen, width * int(pieces.size()), height);
+    const HBITMAP result = CreateCompatibleBitmap(screen, width * int(pieces.size()), height);
     const HGDIOBJ previousFrom = SelectObject(from, source);
     const HGDIOBJ previousTo = SelectObject(to, result);
     SetStretchBltMode(to, COLORONCOLOR);
