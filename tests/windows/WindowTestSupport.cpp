@@ -54,9 +54,6 @@ void Pump() {
         MSG msg;
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             quietTurns = 0;
-            if (getenv("PUMP_DEBUG"))
-                fprintf(stderr, "msg %04x hwnd %p %ls\n", msg.message, (void*)msg.hwnd,
-                        ClassName(msg.hwnd).c_str());
             if (msg.message == WM_QUIT) {
                 quit = {true, int(msg.wParam)};
                 continue;
