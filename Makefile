@@ -1,4 +1,4 @@
-# Two commands do everything on a fresh Debian 12 machine:
+# Every command works on a fresh Debian 12 machine:
 #   make run   installs what is missing, builds and starts Paytrove
 #   make test  installs what is missing, builds and runs every test
 #   make fuzz  runs each fuzz target for FUZZ_SECONDS (600; make fuzz FUZZ_SECONDS=3600)

@@ -1,9 +1,12 @@
 #include "CommandLine.h"
 
+#include "LocaleCharacterSet.h"
 #include "PrintMode.h"
+#include "ProgramIdentity.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -25,20 +28,12 @@ constexpr std::string_view usage =
     "\n"
     "Example: paytrove --yearly 52000 --tax 15\n";
 
-constexpr std::string_view version = "Paytrove 1.0\n";
-
 constexpr std::string_view usageHint = "Try \"paytrove --help\" for more information.\n";
 
-struct PeriodOption {
-    std::string_view name;
-    char periodLetter;
-};
-
-constexpr PeriodOption periodOptions[] = {
-    {"--hourly", 'H'}, {"--daily", 'D'}, {"--weekly", 'W'}, {"--monthly", 'M'}, {"--yearly", 'Y'},
-};
-
 constexpr std::string_view taxOption = "--tax";
+
+// Everything after it is an argument, never an option, as in every GNU program.
+constexpr std::string_view endOfOptions = "--";
 
 // Qt's own options, each of which Qt also takes with two dashes. Those that take a value
 // take the next argument; -style, -stylesheet and -qmljsdebugger also take it after "=".
@@ -114,49 +109,80 @@ std::optional<std::string_view> AttachedValue(std::string_view argument, std::st
     return std::nullopt;
 }
 
-const PeriodOption* FindPeriodOption(std::string_view argument) {
-    for (const PeriodOption& option : periodOptions) {
-        if (argument == option.name || AttachedValue(argument, option.name)) {
-            return &option;
+std::optional<Period> FindPeriodOption(std::string_view argument) {
+    for (Period period : allPeriods) {
+        const std::string_view name = NamesOf(period).option;
+        if (argument == name || AttachedValue(argument, name)) {
+            return period;
         }
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+// "--hourly, --daily, --weekly, --monthly and --yearly"
+std::string PeriodOptionList() {
+    std::string list;
+    for (Period period : allPeriods) {
+        if (period != allPeriods.front()) {
+            list += period == allPeriods.back() ? " and " : ", ";
+        }
+        list += NamesOf(period).option;
+    }
+    return list;
+}
+
+// The arguments in UTF-8, as the rest of the program reads text.
+std::vector<std::string> ArgumentsInUtf8(int argc, const char* const argv[]) {
+    std::vector<std::string> arguments;
+    for (int at = 1; at < argc; ++at) {
+        arguments.push_back(FromLocaleCharacterSet(argv[at]));
+    }
+    return arguments;
 }
 
 } // namespace
 
 std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
-    std::optional<char> periodLetter;
+    const std::vector<std::string> arguments = ArgumentsInUtf8(argc, argv);
+    std::optional<Period> period;
     std::string_view amount;
     std::optional<std::string_view> bracket;
-    for (int at = 1; at < argc; ++at) {
-        const std::string_view argument = argv[at];
+    bool optionsEnded = false;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string_view argument = arguments[at];
+        if (optionsEnded) {
+            return UsageRefusal("unexpected argument " + QuotedArgument(argument));
+        }
         // The value of one of our options: attached after "=", or the next argument.
         const auto valueOf = [&](std::string_view name) -> std::optional<std::string_view> {
             if (argument == name) {
-                if (at + 1 < argc) {
-                    return std::string_view(argv[++at]);
+                if (at + 1 < arguments.size()) {
+                    return std::string_view(arguments[++at]);
                 }
                 return std::nullopt;
             }
             return AttachedValue(argument, name);
         };
+        if (argument == endOfOptions) {
+            optionsEnded = true;
+            continue;
+        }
         if (argument == "--help") {
             return TextAnswer{std::string(usage), {}, exitAnswered};
         }
         if (argument == "--version") {
-            return TextAnswer{std::string(version), {}, exitAnswered};
+            return TextAnswer{"Paytrove " + std::string(programVersion) + "\n", {}, exitAnswered};
         }
-        if (const PeriodOption* option = FindPeriodOption(argument)) {
-            if (periodLetter) {
-                return UsageRefusal(
-                    "give only one of --hourly, --daily, --weekly, --monthly and --yearly");
+        if (const std::optional<Period> option = FindPeriodOption(argument)) {
+            if (period) {
+                return UsageRefusal("give only one of " + PeriodOptionList());
             }
-            const std::optional<std::string_view> value = valueOf(option->name);
+            const std::string_view name = NamesOf(*option).option;
+            const std::optional<std::string_view> value = valueOf(name);
             if (!value) {
-                return UsageRefusal(std::string(option->name) + " needs an amount");
+                return UsageRefusal(std::string(name) + " needs an amount");
             }
-            periodLetter = option->periodLetter;
+            period = option;
             amount = *value;
             continue;
         }
@@ -171,7 +197,7 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
             continue;
         }
         if (const QtOption* option = FindQtOption(argument)) {
-            if (option->takesValue && at + 1 < argc) {
+            if (option->takesValue && at + 1 < arguments.size()) {
                 ++at;
             }
             continue;
@@ -184,12 +210,11 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
         }
         return UsageRefusal("unexpected argument " + QuotedArgument(argument));
     }
-    if (periodLetter) {
-        return PrintAmounts(*periodLetter, amount, bracket.value_or(""));
+    if (period) {
+        return PrintAmounts(*period, amount, bracket.value_or(""));
     }
     if (bracket) {
-        return UsageRefusal(
-            "--tax needs one of --hourly, --daily, --weekly, --monthly and --yearly");
+        return UsageRefusal("--tax needs one of " + PeriodOptionList());
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "PrintMode.h"
 
 #include "Calculator.h"
+#include "Utf8.h"
 
 #include <array>
 #include <string>
@@ -12,13 +13,17 @@ constexpr std::string_view blank = " ";
 
 } // namespace
 
-TextAnswer PrintAmounts(char periodLetter, std::string_view amount, std::string_view bracket) {
+TextAnswer PrintAmounts(Period period, std::string_view amount, std::string_view bracket) {
+    // The window's field would hand on only its first characters, without a word.
+    if (FirstCodePoints(amount, entryLimit).size() < amount.size()) {
+        return Refusal("amount " + QuotedArgument(amount) + " is longer than " +
+                       std::to_string(entryLimit) + " characters");
+    }
     Calculator calculator;
     calculator.Start();
-    const Outcome outcome = calculator.Recalculate(periodLetter, amount, bracket);
-    // The window's error box ends the message with a full stop.
+    const Outcome outcome = calculator.Recalculate(period, amount, bracket);
     if (outcome.error) {
-        return Refusal(*outcome.error + ".");
+        return Refusal(*outcome.error);
     }
     // Every character before the place of a rejection is one the syntax accepts, which is
     // one byte long, so the 1-based place counts characters as well as bytes.
@@ -33,8 +38,8 @@ TextAnswer PrintAmounts(char periodLetter, std::string_view amount, std::string_
     TextAnswer answer;
     std::string& out = answer.standardOutput;
     const std::array<std::string, periodCount>& amounts = outcome.amounts.value();
-    for (std::size_t period = 0; period < periodCount; ++period) {
-        out.append(periodCaptions[period]).append(" ").append(amounts[period]).append("\n");
+    for (Period shown : allPeriods) {
+        out.append(NamesOf(shown).caption).append(" ").append(amounts[IndexOf(shown)]).append("\n");
     }
     out.append(outcome.grossNetLabel.value()).append("\n");
     if (outcome.statusLine != blank) {

@@ -3,7 +3,9 @@
 #include "AboutWindow.h"
 #include "Accessibility.h"
 #include "CalculatorWindow.h"
+#include "CoreText.h"
 #include "DecodedPicture.h"
+#include "ProgramIdentity.h"
 
 #include <QApplication>
 #include <QFont>
@@ -24,8 +26,9 @@ QIcon ApplicationIcon() {
         return QPixmap::fromImage(DecodedPicture(name), Qt::NoFormatConversion);
     };
     QIcon icon(pixmap("MAINICON.pixels"));
-    for (int size : {16, 22, 24, 48, 64}) {
-        icon.addPixmap(pixmap(QString("icon%1.pixels").arg(size)));
+    // The build decodes the theme's images of those sizes as "icon<size>.pixels".
+    for (const QString& name : DecodedPictureNames("icon*.pixels")) {
+        icon.addPixmap(pixmap(name));
     }
     return icon;
 }
@@ -39,10 +42,10 @@ void SetUpApplication() {
     Q_INIT_RESOURCE(picture_pixels);
     QApplication::setApplicationName("Paytrove");
     QApplication::setApplicationDisplayName("Paytrove");
-    QApplication::setApplicationVersion("1.0");
+    QApplication::setApplicationVersion(FromCoreText(programVersion));
     QApplication::setWindowIcon(ApplicationIcon());
     // Desktops match the windows to the installed desktop entry, and so to its name and icon.
-    QGuiApplication::setDesktopFileName("org.paytrove.Paytrove");
+    QGuiApplication::setDesktopFileName(FromCoreText(applicationId));
     // One look on every desktop, so the laid-out pixel positions hold everywhere.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     // Liberation Sans, 11 pixels high and narrowed to 96 %, stands in for the classic

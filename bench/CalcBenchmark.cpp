@@ -87,7 +87,8 @@ BENCHMARK(CLibrarySnprintf);
 void Recalculation(benchmark::State& state) {
     std::size_t period = 0;
     OverInputs(state, Entries(), [&period](const std::string& text) {
-        const GrossFigures gross = ConvertPeriods(period, ToFigure(ParseEntry(text).value));
+        const GrossFigures gross =
+            ConvertPeriods(allPeriods[period], ToFigure(ParseEntry(text).value));
         for (const Figure& figure : gross) {
             benchmark::DoNotOptimize(CurrencyText(FromFigure(figure), dollars));
         }
@@ -100,7 +101,7 @@ BENCHMARK(Recalculation);
 void RecalculationWithBracket(benchmark::State& state) {
     const Figure netFactor = NetFactor(ToFigure(ParseEntry("15").value));
     OverInputs(state, Entries(), [&netFactor](const std::string& text) {
-        const GrossFigures gross = ConvertPeriods(0, ToFigure(ParseEntry(text).value));
+        const GrossFigures gross = ConvertPeriods(Period::hourly, ToFigure(ParseEntry(text).value));
         for (const Figure& figure : gross) {
             benchmark::DoNotOptimize(CurrencyText(NetAmount(figure, netFactor), dollars));
         }

@@ -4,10 +4,6 @@
 
 namespace {
 
-// In period order, as the amounts come.
-constexpr std::string_view periodNames[periodCount] = {"hourly", "daily", "weekly", "monthly",
-                                                       "yearly"};
-
 // The window shows a single space where it has nothing to say.
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
@@ -22,13 +18,13 @@ std::string Announcement(const Outcome& outcome) {
             message += *outcome.grossNetLabel;
             message += ": ";
         }
-        for (std::size_t period = 0; period < periodCount; ++period) {
-            if (period > 0) {
+        for (Period period : allPeriods) {
+            if (period != allPeriods.front()) {
                 message += ", ";
             }
-            message += periodNames[period];
+            message += NamesOf(period).spokenName;
             message += ' ';
-            message += (*outcome.amounts)[period];
+            message += (*outcome.amounts)[IndexOf(period)];
         }
         message += '.';
     }

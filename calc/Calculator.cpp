@@ -6,8 +6,6 @@
 #include "NetIncome.h"
 #include "Utf8.h"
 
-#include <stdexcept>
-
 namespace {
 
 constexpr std::string_view welcome = "Welcome to Paytrove";
@@ -17,18 +15,11 @@ constexpr std::string_view netIncome = "Net Income";
 constexpr std::string_view noSalary = "Salary data isn't valid.";
 constexpr std::string_view rejectedBracket = "%s is not a valid entry.";
 
-// A period field hands on no more than this many characters.
-constexpr std::size_t entryLimit = 255;
-
-std::size_t PeriodOf(char periodLetter) {
-    const std::optional<std::size_t> period = PeriodIndex(periodLetter);
-    if (!period) {
-        throw std::invalid_argument("no period has the letter " + std::string(1, periodLetter));
-    }
-    return *period;
-}
-
 } // namespace
+
+std::string ErrorText(const std::exception& error) {
+    return std::string(error.what()) + ".";
+}
 
 Outcome Calculator::Start() {
     *this = Calculator{};
@@ -38,9 +29,8 @@ Outcome Calculator::Start() {
     return outcome;
 }
 
-Outcome Calculator::Recalculate(char periodLetter, std::string_view fieldText,
+Outcome Calculator::Recalculate(Period period, std::string_view fieldText,
                                 std::string_view taxText) {
-    const std::size_t period = PeriodOf(periodLetter);
     Outcome outcome;
     outcome.statusLine = blank;
     try {
@@ -57,7 +47,7 @@ Outcome Calculator::Recalculate(char periodLetter, std::string_view fieldText,
         gross = ConvertPeriods(period, entered);
         salaryValid = true;
     } catch (const EOverflow& error) {
-        outcome.error = error.what();
+        outcome.error = ErrorText(error);
         return outcome;
     }
     outcome.amounts = GrossTexts();
@@ -105,10 +95,10 @@ Outcome Calculator::TaxChange(std::string_view taxText) const {
             return outcome;
         }
     } catch (const EOverflow& error) {
-        outcome.error = error.what();
+        outcome.error = ErrorText(error);
         return outcome;
     } catch (const EFormatTooLong& error) {
-        outcome.error = error.what();
+        outcome.error = ErrorText(error);
         return outcome;
     }
     const Figure netFactor = NetFactor(bracket);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +23,16 @@ struct Outcome {
     // or 0. The window leaves a rejected text where it is without a word; a front end that
     // cannot show the text being typed has to say so.
     std::size_t rejectedAt = 0;
-    // The message of an error that ended the operation, for the error box. Whatever the
-    // operation had changed before it stays changed.
+    // What the error box shows for an error that ended the operation (ErrorText). Whatever
+    // the operation had changed before it stays changed.
     std::optional<std::string> error;
 };
+
+// A period field hands on no more than this many characters (code points) of its text.
+inline constexpr std::size_t entryLimit = 255;
+
+// What the error box shows for an error: its message and a full stop.
+std::string ErrorText(const std::exception& error);
 
 // The pay calculator: the five gross figures and whether an entry has been accepted yet,
 // and the rules of what leaving each field does with them. Amounts are written as currency
@@ -35,12 +42,12 @@ public:
     // A fresh start: no salary yet, and the window's opening texts.
     Outcome Start();
 
-    // Leaving a period field ('H', 'D', 'W', 'M' or 'Y') that holds fieldText, with taxText
-    // in the tax-bracket field. An accepted amount replaces all five gross figures and
-    // writes them, then hands over to the net income when the bracket field holds text.
+    // Leaving the field of `period` that holds fieldText, with taxText in the tax-bracket
+    // field. An accepted amount replaces all five gross figures and writes them, then hands
+    // over to the net income when the bracket field holds text.
     // A rejected text only blanks the status line and tells where it was rejected; an
     // amount that overflows in any period changes nothing and reports the error.
-    Outcome Recalculate(char periodLetter, std::string_view fieldText, std::string_view taxText);
+    Outcome Recalculate(Period period, std::string_view fieldText, std::string_view taxText);
 
     // Leaving the tax-bracket field: net amounts for the bracket, the gross ones again for an
     // empty field, or a report of what is wrong. Never changes the gross figures.

@@ -16,7 +16,8 @@ struct CurrencySettings {
     friend bool operator==(const CurrencySettings&, const CurrencySettings&) = default;
 };
 
-// The process-wide record that CurrencyText(value) reads. Only the GUI thread uses it.
+// The process-wide record that CurrencyText(value) reads, for the windows and the command
+// line alike. The program has one thread, so nothing guards it.
 CurrencySettings& ProcessCurrencySettings();
 
 // Refills the process-wide record from the platform's regional settings: the environment's

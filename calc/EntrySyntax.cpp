@@ -60,12 +60,12 @@ public:
         }
     }
 
-    // Below 10^18 the whole number also fits a signed 64-bit integer, which the
-    // floating-point unit loads in one instruction.
     // Known from the whole number, without waiting for the floating-point unit: once
     // rounded, the value is 10^18 or more.
     bool IsZero() const { return !rounded_ && whole_ == 0; }
 
+    // Below 10^18 the whole number also fits a signed 64-bit integer, which the
+    // floating-point unit loads in one instruction.
     Extended Value() const {
         return rounded_ ? value_ : static_cast<Extended>(static_cast<std::int64_t>(whole_));
     }

@@ -17,25 +17,17 @@ constexpr Extended factors[periodCount][periodCount] = {
 
 } // namespace
 
-std::optional<std::size_t> PeriodIndex(char periodLetter) {
-    for (std::size_t index = 0; index < periodCount; ++index) {
-        if (periodLetters[index] == periodLetter) {
-            return index;
-        }
-    }
-    return std::nullopt;
+Extended PeriodFactor(Period from, Period to) {
+    return factors[IndexOf(from)][IndexOf(to)];
 }
 
-Extended PeriodFactor(std::size_t from, std::size_t to) {
-    return factors[from][to];
-}
-
-GrossFigures ConvertPeriods(std::size_t enteredPeriod, Figure entered) {
+GrossFigures ConvertPeriods(Period enteredPeriod, Figure entered) {
     const Extended amount = FromFigure(entered);
     GrossFigures figures;
-    for (std::size_t period = 0; period < periodCount; ++period) {
-        figures[period] =
-            period == enteredPeriod ? entered : ToFigure(amount * factors[enteredPeriod][period]);
+    for (Period period : allPeriods) {
+        figures[IndexOf(period)] = period == enteredPeriod
+                                       ? entered
+                                       : ToFigure(amount * PeriodFactor(enteredPeriod, period));
     }
     return figures;
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Checks that Paytrove installs and packages as a desktop program. Given a configured and
-# built build directory, it
+# Checks that Paytrove installs and packages as a desktop program.
+#   check-package.sh BUILD-DIRECTORY APPLICATION-ID "ICON-SIZES"
+# Given a configured and built build directory, the application id and the theme icon's
+# sizes as the build sets them, it
 #   1. installs into a scratch directory (prefix /usr) and validates the desktop entry and
 #      the AppStream metainfo there, and that both name the one application id and icon;
 #   2. builds the Debian package with CPack and checks its file list, its dependencies and
@@ -11,8 +13,8 @@
 set -euo pipefail
 
 build=$(realpath "$1")
-app_id=org.paytrove.Paytrove
-icon_sizes=(16 22 24 32 48 64 128 256)
+app_id=$2
+read -ra icon_sizes <<<"${3//;/ }"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -121,6 +123,8 @@ validate desktop-file-validate desktop-file-validate "$desktop"
 validate appstreamcli appstreamcli validate --no-net "$metainfo"
 validate appstreamcli-tree appstreamcli validate-tree --no-net "$root"
 
+unfilled=$(grep -rlE '@[A-Z_]+@' "$root" || true)
+[ -z "$unfilled" ] || fail "placeholders left unfilled in: ${unfilled//$root/}"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
 grep -qx "Exec=paytrove" "$desktop" || fail "the desktop entry does not start paytrove"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"

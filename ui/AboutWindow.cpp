@@ -1,6 +1,8 @@
 #include "AboutWindow.h"
 
 #include "CalculatorWindow.h"
+#include "CoreText.h"
+#include "ProgramIdentity.h"
 #include "RightsNotice.h"
 
 #include <QCloseEvent>
@@ -101,9 +103,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
     Panel1->setObjectName("Panel1");
     Panel1->setGeometry(8, 8, 377, 337);
 
-    ProductName = NewLabel(Panel1, "ProductName", "Paytrove v1.0", {63, 16});
+    const QString version = FromCoreText(programVersion);
+    ProductName = NewLabel(Panel1, "ProductName", "Paytrove v" + version, {63, 16});
     // Screen readers read a dialog's labels of three words and more when it opens.
-    ProductName->setAccessibleName("Paytrove version 1.0");
+    ProductName->setAccessibleName("Paytrove version " + version);
     QPalette productPalette = ProductName->palette();
     productPalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     ProductName->setPalette(productPalette);

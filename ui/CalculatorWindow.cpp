@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include <string_view>
+
 TMainForm* MainForm = nullptr;
 
 namespace {
@@ -35,11 +37,11 @@ struct LabelLayout {
 };
 
 constexpr LabelLayout labelLayouts[] = {
-    {&TMainForm::Label1, "Label1", periodCaptions[0], 2, 13},
-    {&TMainForm::Label2, "Label2", periodCaptions[1], 117, 13},
-    {&TMainForm::Label3, "Label3", periodCaptions[2], 2, 42},
-    {&TMainForm::Label4, "Label4", periodCaptions[3], 117, 42},
-    {&TMainForm::Label5, "Label5", periodCaptions[4], 2, 71},
+    {&TMainForm::Label1, "Label1", NamesOf(Period::hourly).caption, 2, 13},
+    {&TMainForm::Label2, "Label2", NamesOf(Period::daily).caption, 117, 13},
+    {&TMainForm::Label3, "Label3", NamesOf(Period::weekly).caption, 2, 42},
+    {&TMainForm::Label4, "Label4", NamesOf(Period::monthly).caption, 117, 42},
+    {&TMainForm::Label5, "Label5", NamesOf(Period::yearly).caption, 2, 71},
     {&TMainForm::Label6, "Label6", "Tax bracket (15%=15):", 2, 105},
     {&TMainForm::Flag, "Flag", " ", 135, 72},
 };
@@ -47,7 +49,7 @@ constexpr LabelLayout labelLayouts[] = {
 struct FieldLayout {
     QLineEdit* TMainForm::*field;
     const char* name;
-    const char* accessibleName;
+    std::string_view accessibleName;
     QLabel* TMainForm::*caption;
     const QString* hint;
     QRect geometry;
@@ -58,35 +60,35 @@ struct FieldLayout {
 const FieldLayout fieldLayouts[] = {
     {&TMainForm::Hrly,
      "Hrly",
-     "Hourly",
+     NamesOf(Period::hourly).fieldName,
      &TMainForm::Label1,
      &periodHint,
      {42, 10, 55, 21},
      &TMainForm::HrlyExit},
     {&TMainForm::Dly,
      "Dly",
-     "Daily",
+     NamesOf(Period::daily).fieldName,
      &TMainForm::Label2,
      &periodHint,
      {156, 10, 64, 21},
      &TMainForm::DlyExit},
     {&TMainForm::Wkly,
      "Wkly",
-     "Weekly",
+     NamesOf(Period::weekly).fieldName,
      &TMainForm::Label3,
      &periodHint,
      {42, 40, 71, 21},
      &TMainForm::WklyExit},
     {&TMainForm::Mnthly,
      "Mnthly",
-     "Monthly",
+     NamesOf(Period::monthly).fieldName,
      &TMainForm::Label4,
      &periodHint,
      {156, 40, 83, 21},
      &TMainForm::MnthlyExit},
     {&TMainForm::Yrly,
      "Yrly",
-     "Yearly",
+     NamesOf(Period::yearly).fieldName,
      &TMainForm::Label5,
      &periodHint,
      {42, 69, 87, 21},
@@ -125,7 +127,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
             MarkCaptionMayBeBlank(label);
         }
         label->setTextFormat(Qt::PlainText);
-        label->setText(QString::fromUtf8(layout.caption.data(), qsizetype(layout.caption.size())));
+        label->setText(FromCoreText(layout.caption));
         label->move(layout.left, layout.top);
         label->adjustSize();
         this->*layout.label = label;
@@ -136,7 +138,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     for (const FieldLayout& layout : fieldLayouts) {
         auto* field = new QLineEdit(client);
         field->setObjectName(layout.name);
-        field->setAccessibleName(layout.accessibleName);
+        field->setAccessibleName(FromCoreText(layout.accessibleName));
         field->setToolTip(*layout.hint);
         field->setAccessibleDescription(*layout.hint);
         field->setGeometry(layout.geometry);
@@ -195,28 +197,28 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::HrlyExit() {
-    Recalculate('H', Hrly->text());
+    Recalculate(Period::hourly, Hrly->text());
 }
 void TMainForm::DlyExit() {
-    Recalculate('D', Dly->text());
+    Recalculate(Period::daily, Dly->text());
 }
 void TMainForm::WklyExit() {
-    Recalculate('W', Wkly->text());
+    Recalculate(Period::weekly, Wkly->text());
 }
 void TMainForm::MnthlyExit() {
-    Recalculate('M', Mnthly->text());
+    Recalculate(Period::monthly, Mnthly->text());
 }
 void TMainForm::YrlyExit() {
-    Recalculate('Y', Yrly->text());
+    Recalculate(Period::yearly, Yrly->text());
 }
 
 void TMainForm::BitBtn2Click() {
     AboutBox->ShowInFront();
 }
 
-void TMainForm::Recalculate(char periodLetter, const QString& text) {
+void TMainForm::Recalculate(Period period, const QString& text) {
     const Outcome outcome =
-        calculator.Recalculate(periodLetter, ToCoreText(text), ToCoreText(Tax->text()));
+        calculator.Recalculate(period, ToCoreText(text), ToCoreText(Tax->text()));
     ShowOutcome(outcome);
     AnnounceOutcome(outcome);
 }
@@ -230,8 +232,8 @@ void TMainForm::TaxChange() {
 void TMainForm::ShowOutcome(const Outcome& outcome) {
     statusLine->setText(FromCoreText(outcome.statusLine));
     if (outcome.amounts) {
-        for (std::size_t period = 0; period < periodCount; ++period) {
-            PeriodField(period)->setText(FromCoreText((*outcome.amounts)[period]));
+        for (Period period : allPeriods) {
+            PeriodField(period)->setText(FromCoreText((*outcome.amounts)[IndexOf(period)]));
         }
     }
     if (outcome.grossNetLabel) {
@@ -255,8 +257,8 @@ void TMainForm::AnnounceOutcome(const Outcome& outcome) {
     lastAnnouncement = message;
 }
 
-QLineEdit* TMainForm::PeriodField(std::size_t period) const {
-    return this->*fieldLayouts[period].field;
+QLineEdit* TMainForm::PeriodField(Period period) const {
+    return this->*fieldLayouts[IndexOf(period)].field;
 }
 
 void TMainForm::SetFlag(const QString& caption) {

@@ -51,13 +51,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Recalculate(char periodLetter, const QString& text);
+    void Recalculate(Period period, const QString& text);
     void ShowOutcome(const Outcome& outcome);
     // Tells assistive technology what the outcome shows, in one message.
     void AnnounceOutcome(const Outcome& outcome);
     void SetFlag(const QString& caption);
 
-    QLineEdit* PeriodField(std::size_t period) const;
+    QLineEdit* PeriodField(Period period) const;
 
     Calculator calculator;
     QLabel* statusLine;

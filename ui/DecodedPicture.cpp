@@ -1,12 +1,19 @@
 #include "DecodedPicture.h"
 
+#include <QDir>
 #include <QResource>
 
 #include <array>
 #include <cstring>
 
+namespace {
+
+const QString pictureDirectory = ":/pixels";
+
+} // namespace
+
 QImage DecodedPicture(const QString& name) {
-    const QResource resource(":/pixels/" + name);
+    const QResource resource(pictureDirectory + "/" + name);
     std::array<quint32, 3> header{};
     if (!resource.isValid() || resource.size() < qint64(sizeof header)) {
         return {};
@@ -24,4 +31,8 @@ QImage DecodedPicture(const QString& name) {
         image = image.copy();
     }
     return image;
+}
+
+QStringList DecodedPictureNames(const QString& pattern) {
+    return QDir(pictureDirectory, pattern, QDir::Name, QDir::Files).entryList();
 }

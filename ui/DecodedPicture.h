@@ -2,8 +2,12 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 // One of the program's pictures as the build decoded it (res/PicturePixels.cpp), by its
-// name under :/pixels, such as "AboutImg.pixels". The image uses the resource's memory
+// name under :/pixels, such as "MAINICON.pixels". The image uses the resource's memory
 // where it can, so nothing is decoded or copied; a null image when there is no such picture.
 QImage DecodedPicture(const QString& name);
+
+// The names of the decoded pictures that match a wildcard pattern, such as "icon*.pixels".
+QStringList DecodedPictureNames(const QString& pattern);

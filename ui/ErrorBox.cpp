@@ -1,5 +1,8 @@
 #include "ErrorBox.h"
 
+#include "Calculator.h"
+#include "CoreText.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -16,14 +19,14 @@ void RunHandler(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        ShowErrorBox(QString::fromUtf8(error.what()));
+        ShowErrorBox(FromCoreText(ErrorText(error)));
     }
 }
 
 void ShowErrorBox(const QString& message) {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     {
-        QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message + ".", QMessageBox::Ok,
+        QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok,
                         previouslyActive);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();

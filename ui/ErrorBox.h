@@ -13,6 +13,6 @@ QString ApplicationTitle();
 // further, so it never unwinds through Qt's event loop; what the handler changed stays.
 void RunHandler(const std::function<void()>& handler);
 
-// The standard error box: the application title as caption, the error icon, the message
-// followed by a full stop and one OK button. Blocks the program's windows until dismissed.
+// The standard error box: the application title as caption, the error icon, the message as
+// ErrorText words it and one OK button. Blocks the program's windows until dismissed.
 void ShowErrorBox(const QString& message);

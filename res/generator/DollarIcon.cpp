@@ -167,12 +167,13 @@ void writeIcons(const QString& dir) {
     const QString theme = dir + "/icons/hicolor";
     if (!QDir().mkpath(theme + "/scalable/apps"))
         fail(QStringLiteral("cannot create %1").arg(theme));
-    writeFile(theme + "/scalable/apps/org.paytrove.Paytrove.svg", svg);
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    const QString appId = QStringLiteral(PAYTROVE_APP_ID);
+    writeFile(theme + "/scalable/apps/" + appId + ".svg", svg);
+    for (int size : {PAYTROVE_ICON_SIZES}) {
         const QString apps = QStringLiteral("%1/%2x%2/apps").arg(theme).arg(size);
         if (!QDir().mkpath(apps))
             fail(QStringLiteral("cannot create %1").arg(apps));
-        const QString path = apps + "/org.paytrove.Paytrove.png";
+        const QString path = apps + "/" + appId + ".png";
         if (!renderIcon(size).save(path, "PNG"))
             fail(QStringLiteral("cannot write %1").arg(path));
     }

@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """Runs the real program over a table of command lines, with no display, and checks its
 standard output, standard error and exit status exactly; then checks that Qt's own options
-still reach Qt when the window opens.
+still reach Qt when the window opens. Each row of a table is a subtest of its own.
 
-    check-command-line.py PAYTROVE LOCALE     (LOCALE: en_US.UTF-8 or de_DE.UTF-8)
+    check-command-line.py PAYTROVE LOCALE VERSION   (LOCALE: en_US.UTF-8 or de_DE.UTF-8)
 """
 import os
 import resource
 import subprocess
 import sys
+import unittest
 
-paytrove, locale = sys.argv[1], sys.argv[2]
+paytrove, locale, version = sys.argv[1:4]
 
 USAGE = """\
 Usage: paytrove [OPTION]...
@@ -96,7 +97,7 @@ CASES = [
 
     # Help and version come first wherever they stand, but only once reached.
     (["--help"], USAGE, "", 0),
-    (["--version"], "Paytrove 1.0\n", "", 0),
+    (["--version"], f"Paytrove {version}\n", "", 0),
     (["--hourly", "10", "--help"], USAGE, "", 0),
     (["--bogus", "--help"], "", 'paytrove: unknown option "--bogus"\n' + HINT, 2),
 
@@ -126,13 +127,32 @@ CASES = [
     (["-x"], "", 'paytrove: unknown option "-x"\n' + HINT, 2),
     (["1000"], "", 'paytrove: unexpected argument "1000"\n' + HINT, 2),
 
+    # "--" ends the options; an option's value may still be "--".
+    (["--hourly", "10", "--"], {k: v + "Gross Income\n" for k, v in HOURLY_10.items()}, "", 0),
+    (["--", "--hourly", "10"], "", 'paytrove: unexpected argument "--hourly"\n' + HINT, 2),
+    (["--hourly", "10", "--", "--help"], "", 'paytrove: unexpected argument "--help"\n' + HINT,
+     2),
+    (["--hourly", "--"], "", 'paytrove: amount "--" rejected at character 2\n', 2),
+
+    # A field reads 255 characters: a longer amount is refused whole rather than cut unseen.
+    (["--hourly", "0" * 253 + "12"], amounts(
+        periods("$12.00", "$96.00", "$480.00", "$2,080.00", "$24,960.00") + "Gross Income\n",
+        periods("12,00 €", "96,00 €", "480,00 €", "2.080,00 €", "24.960,00 €") +
+        "Gross Income\n"), "", 0),
+    (["--hourly", "0" * 254 + "12"], "",
+     f'paytrove: amount "{"0" * 40}"... (256 bytes) is longer than 255 characters\n', 2),
+    (["--hourly", "1" * 255], "", "paytrove: Floating point overflow.\n", 2),
+    (["--hourly", " " * 255], "",
+     f'paytrove: amount "{" " * 40}"... (255 bytes) rejected at character 256\n', 2),
+    # Characters count, not bytes.
+    (["--hourly", "€" * 255], "",
+     f'paytrove: amount "{"€" * 40}"... (765 bytes) rejected at character 1\n', 2),
+    (["--hourly", "€" * 256], "",
+     f'paytrove: amount "{"€" * 40}"... (768 bytes) is longer than 255 characters\n', 2),
+
     # Texts of any length, script or encoding get an answer, shown safely.
     (["--hourly", "x" * LONGEST], "",
-     f'paytrove: amount "{"x" * 40}"... ({LONGEST} bytes) rejected at character 1\n', 2),
-    # The field hands on 255 characters: 255 digits overflow, 255 blanks end too early.
-    (["--hourly", "1" * LONGEST], "", "paytrove: Floating point overflow.\n", 2),
-    (["--hourly", " " * LONGEST], "",
-     f'paytrove: amount "{" " * 40}"... ({LONGEST} bytes) rejected at character 256\n', 2),
+     f'paytrove: amount "{"x" * 40}"... ({LONGEST} bytes) is longer than 255 characters\n', 2),
     (["--hourly", "1", "--tax", "x" * LONGEST], "",
      "paytrove: Format result longer than 4096 characters.\n", 2),
     # Eight of the longest arguments make a command line of a megabyte.
@@ -150,6 +170,26 @@ CASES = [
     (["--hourly", "١٢"], "", 'paytrove: amount "١٢" rejected at character 1\n', 2),
     (["--hourly", "1", "--tax", "十五"], "", "paytrove: 十五 is not a valid entry.\n", 2),
     (["--yearly", "52000€"], "", 'paytrove: amount "52000€" rejected at character 6\n', 2),
+]
+
+
+# Under a locale of another character set the arguments are read in that set and the
+# answers written in it: (locale, arguments, standard output, standard error, exit status),
+# all in bytes.
+OTHER_CHARACTER_SETS = [
+    ("de_DE@euro", [b"--hourly", b"10"],
+     b"Hourly: 10,00 \xa4\nDaily: 80,00 \xa4\nWeekly: 400,00 \xa4\nMonthly: 1.733,33 \xa4\n"
+     b"Yearly: 20.800,00 \xa4\nGross Income\n", b"", 0),
+    ("de_DE@euro", [b"--hourly", b"1", b"--tax", b"15 \xa4"], b"",
+     b"paytrove: 15 \xa4 is not a valid entry.\n", 2),
+    # 茅 is C3 A9 in GB18030, which read as UTF-8 would be é.
+    ("zh_CN.gb18030", [b"--hourly", b"10", b"--tax", "茅".encode("gb18030")], b"",
+     "paytrove: 茅 is not a valid entry.\n".encode("gb18030"), 2),
+    ("ja_JP.eucjp", [b"--hourly", "あ".encode("euc-jp")], b"",
+     'paytrove: amount "あ" rejected at character 1\n'.encode("euc-jp"), 2),
+    # A byte the set does not read is shown as the byte it is.
+    ("ja_JP.eucjp", [b"--hourly", b"1", b"--tax", b"\xff5"], b"",
+     b"paytrove: \\xFF5 is not a valid entry.\n", 2),
 ]
 
 
@@ -176,78 +216,56 @@ def run(arguments, stdout=subprocess.PIPE, locale_name=locale):
                           env=environment(locale_name), timeout=60, preexec_fn=no_core_files)
 
 
-def check_table():
-    failures = 0
-    for arguments, expected_out, expected_err, expected_status in CASES:
-        if isinstance(expected_out, dict):
-            expected_out = expected_out[locale]
-        result = run(arguments)
-        got = (result.stdout.decode("utf-8", "replace"), result.stderr.decode("utf-8", "replace"),
-               result.returncode)
-        if got != (expected_out, expected_err, expected_status):
-            failures += 1
-            print(f"FAIL: paytrove {shown(arguments)}")
-            for name, value, expected in zip(("stdout", "stderr", "status"), got,
-                                             (expected_out, expected_err, expected_status)):
-                if value != expected:
-                    print(f"  {name}: {value!r:.400}\n  expected: {expected!r:.400}")
-    return len(CASES), failures
+class CommandLine(unittest.TestCase):
+    maxDiff = 2000
+
+    def test_table(self):
+        for arguments, expected_out, expected_err, expected_status in CASES:
+            if isinstance(expected_out, dict):
+                expected_out = expected_out[locale]
+            with self.subTest(shown(arguments)):
+                result = run(arguments)
+                self.assertEqual((result.stdout.decode("utf-8", "replace"),
+                                  result.stderr.decode("utf-8", "replace"), result.returncode),
+                                 (expected_out, expected_err, expected_status))
+
+    def test_other_character_sets(self):
+        for locale_name, arguments, expected_out, expected_err, expected_status in \
+                OTHER_CHARACTER_SETS:
+            with self.subTest(f"{shown(arguments)} under {locale_name}"):
+                result = run(arguments, locale_name=locale_name)
+                self.assertEqual((result.stdout, result.stderr, result.returncode),
+                                 (expected_out, expected_err, expected_status))
+
+    def test_unwritable_output_is_reported(self):
+        with open("/dev/full", "wb") as full:
+            result = run(["--version"], stdout=full)
+        self.assertEqual((result.stderr, result.returncode),
+                         (b"paytrove: standard output cannot be written\n", 1))
 
 
-def check_unwritable_output():
-    """Output that cannot be written is reported, not lost in silence."""
-    with open("/dev/full", "wb") as full:
-        result = run(["--version"], stdout=full)
-    expected = (b"paytrove: standard output cannot be written\n", 1)
-    if (result.stderr, result.returncode) != expected:
-        print(f"FAIL: --version into /dev/full gave {result.stderr!r}, {result.returncode}")
-        return 1
-    return 0
-
-
-def check_other_character_set():
-    """A terminal under a locale of another character set gets the texts in that set."""
-    failures = 0
-    for arguments, expected in (
-            (["--hourly", "10"], (b"Hourly: 10,00 \xa4\nDaily: 80,00 \xa4\nWeekly: 400,00 \xa4\n"
-                                  b"Monthly: 1.733,33 \xa4\nYearly: 20.800,00 \xa4\n"
-                                  b"Gross Income\n", b"", 0)),
-            (["--hourly", "1", "--tax", "十五 €"],
-             (b"", b"paytrove: ?? \xa4 is not a valid entry.\n", 2))):
-        result = run(arguments, locale_name="de_DE@euro")
-        if (result.stdout, result.stderr, result.returncode) != expected:
-            failures += 1
-            print(f"FAIL: paytrove {shown(arguments)} under de_DE@euro gave {result.stdout!r}, "
-                  f"{result.stderr!r}, {result.returncode}")
-    return failures
-
-
-def check_window_takes_qt_options():
+class WindowOptions(unittest.TestCase):
     """With no display, only Qt's -platform option lets the window open; an unknown
     platform shows that Qt got the option."""
-    failures = 0
-    for arguments in (["-platform", "offscreen", "-style", "Fusion", "-reverse"],
-                      ["--platform", "offscreen", "-qwindowtitle", "Pay"]):
-        process = subprocess.Popen([paytrove, *arguments], stdout=subprocess.PIPE,
-                                   stderr=subprocess.PIPE, env=environment(),
-                                   preexec_fn=no_core_files)
-        try:
-            _, err = process.communicate(timeout=3)
-            failures += 1
-            print(f"FAIL: paytrove {shown(arguments)} ended with {process.returncode}: {err!r}")
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.communicate()
-    result = run(["-platform", "nosuchplatform"])
-    if b'Could not find the Qt platform plugin "nosuchplatform"' not in result.stderr:
-        failures += 1
-        print(f"FAIL: -platform nosuchplatform did not reach Qt: {result.stderr!r:.400}")
-    return failures
+
+    def test_window_opens_with_qt_options(self):
+        for arguments in (["-platform", "offscreen", "-style", "Fusion", "-reverse"],
+                          ["--platform", "offscreen", "-qwindowtitle", "Pay"]):
+            with self.subTest(shown(arguments)):
+                process = subprocess.Popen([paytrove, *arguments], stdout=subprocess.PIPE,
+                                           stderr=subprocess.PIPE, env=environment(),
+                                           preexec_fn=no_core_files)
+                try:
+                    _, err = process.communicate(timeout=3)
+                    self.fail(f"the window closed by itself with {process.returncode}: {err!r}")
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.communicate()
+
+    def test_platform_option_reaches_qt(self):
+        result = run(["-platform", "nosuchplatform"])
+        self.assertIn(b'Could not find the Qt platform plugin "nosuchplatform"', result.stderr)
 
 
-cases, failures = check_table()
-failures += (check_unwritable_output() + check_other_character_set() +
-             check_window_takes_qt_options())
-checks = cases + 6
-print(f"{checks - failures} passed, {failures} failed ({locale})")
-sys.exit(1 if failures else 0)
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

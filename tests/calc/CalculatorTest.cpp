@@ -1,6 +1,7 @@
 #include "Calculator.h"
 
 #include "FixedCurrencySettings.h"
+#include "PeriodLetters.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 using Texts = std::array<std::string, periodCount>;
 
 const std::string blank = " ";
-const std::string overflow = "Floating point overflow";
+const std::string overflow = "Floating point overflow.";
 const Texts hourly10 = {"$10.00", "$80.00", "$400.00", "$1,733.33", "$20,800.00"};
 const Texts daily100 = {"$12.50", "$100.00", "$500.00", "$2,400.00", "$26,000.00"};
 // A character beyond the first plane, in UTF-8.
@@ -35,7 +36,7 @@ protected:
 
     // An accepted amount, so that there is a salary to work on.
     void EnterSalary(char period, const char* amount) {
-        ASSERT_TRUE(calculator.Recalculate(period, amount, "").amounts) << amount;
+        ASSERT_TRUE(calculator.Recalculate(Lettered(period), amount, "").amounts) << amount;
     }
 
     FixedCurrencySettings settings;
@@ -90,7 +91,7 @@ TEST_F(CalculatorTest, ConvertsAnEntryIntoAllFivePeriods) {
     for (const ConversionCase& row : conversionCases) {
         SCOPED_TRACE(row.entry);
         calculator.Start();
-        ExpectOutcome(calculator.Recalculate(row.period, row.entry, ""), row.texts, blank,
+        ExpectOutcome(calculator.Recalculate(Lettered(row.period), row.entry, ""), row.texts, blank,
                       "Gross Income");
         EXPECT_TRUE(calculator.SalaryValid());
     }
@@ -98,14 +99,14 @@ TEST_F(CalculatorTest, ConvertsAnEntryIntoAllFivePeriods) {
 
 TEST_F(CalculatorTest, TheLargestYearlyAmountIsAccepted) {
     // Every yearly factor is below 1, so no product overflows.
-    const Outcome outcome = calculator.Recalculate('Y', "1e38", "");
+    const Outcome outcome = calculator.Recalculate(Period::yearly, "1e38", "");
     EXPECT_TRUE(outcome.amounts);
     EXPECT_FALSE(outcome.error);
     EXPECT_EQ(FromFigure(calculator.Gross()[4]), FromFigure(ToFigure(1e38L)));
 }
 
 TEST_F(CalculatorTest, StoresTheEnteredFigureAndTheRoundedProducts) {
-    calculator.Recalculate('H', "10", "");
+    calculator.Recalculate(Period::hourly, "10", "");
     const GrossFigures gross = calculator.Gross();
     EXPECT_EQ(FromFigure(gross[0]), 10.0L);
     EXPECT_EQ(FromFigure(gross[1]), 80.0L);
@@ -130,7 +131,7 @@ TEST_F(CalculatorTest, RejectedEntriesOnlyBlankTheStatusLine) {
     const GrossFigures before = calculator.Gross();
     for (const RejectionCase& row : rejectionCases) {
         SCOPED_TRACE(row.text);
-        const Outcome outcome = calculator.Recalculate('D', row.text, "15");
+        const Outcome outcome = calculator.Recalculate(Period::daily, row.text, "15");
         ExpectOutcome(outcome, std::nullopt, blank, std::nullopt);
         EXPECT_EQ(outcome.rejectedAt, row.position);
         EXPECT_EQ(calculator.Gross(), before);
@@ -138,7 +139,7 @@ TEST_F(CalculatorTest, RejectedEntriesOnlyBlankTheStatusLine) {
 }
 
 TEST_F(CalculatorTest, RejectedEntryBeforeAnySalaryLeavesNone) {
-    const Outcome outcome = calculator.Recalculate('H', "", "");
+    const Outcome outcome = calculator.Recalculate(Period::hourly, "", "");
     ExpectOutcome(outcome, std::nullopt, blank, std::nullopt);
     EXPECT_EQ(outcome.rejectedAt, 1u);
     EXPECT_FALSE(calculator.SalaryValid());
@@ -164,15 +165,15 @@ TEST_F(CalculatorTest, AnOverflowingEntryChangesNothingButTheStatusLine) {
         SCOPED_TRACE(row.entry);
         EnterSalary('H', "10");
         const GrossFigures before = calculator.Gross();
-        ExpectOutcome(calculator.Recalculate(row.period, row.entry, "15"), std::nullopt, blank,
-                      std::nullopt, false, overflow);
+        ExpectOutcome(calculator.Recalculate(Lettered(row.period), row.entry, "15"), std::nullopt,
+                      blank, std::nullopt, false, overflow);
         EXPECT_EQ(calculator.Gross(), before);
         EXPECT_TRUE(calculator.SalaryValid());
     }
 }
 
 TEST_F(CalculatorTest, AFirstEntryThatOverflowsLeavesNoSalary) {
-    calculator.Recalculate('H', "1e35", "");
+    calculator.Recalculate(Period::hourly, "1e35", "");
     EXPECT_FALSE(calculator.SalaryValid());
     EXPECT_EQ(calculator.Gross(), GrossFigures{});
     ExpectOutcome(calculator.TaxChange(""), std::nullopt, "Salary data isn't valid.", std::nullopt,
@@ -227,7 +228,7 @@ TEST_F(CalculatorTest, AnEmptyBracketShowsGrossAgain) {
 }
 
 TEST_F(CalculatorTest, AnEntryWithABracketEndsInNetAmounts) {
-    ExpectOutcome(calculator.Recalculate('H', "10", "15"),
+    ExpectOutcome(calculator.Recalculate(Period::hourly, "10", "15"),
                   Texts{"$8.50", "$68.00", "$340.00", "$1,473.33", "$17,680.00"}, blank,
                   "Net Income");
     EXPECT_EQ(FromFigure(calculator.Gross()[0]), 10.0L);
@@ -252,8 +253,8 @@ TEST_F(CalculatorTest, RejectedBracketsAreReportedWithABeep) {
 }
 
 TEST_F(CalculatorTest, AnEntryWithARejectedBracketLeavesGrossLabelled) {
-    ExpectOutcome(calculator.Recalculate('D', "100", "15%"), daily100, "15% is not a valid entry.",
-                  "Gross Income", true);
+    ExpectOutcome(calculator.Recalculate(Period::daily, "100", "15%"), daily100,
+                  "15% is not a valid entry.", "Gross Income", true);
     EXPECT_TRUE(calculator.SalaryValid());
 }
 
@@ -268,9 +269,9 @@ const BracketErrorCase bracketErrorCases[] = {
     {"1e39", overflow},
     {"-1e39", overflow},
     {std::string(39, '9') + "%", overflow},
-    {std::string(4075, 'x'), "Format result longer than 4096 characters"},
+    {std::string(4075, 'x'), "Format result longer than 4096 characters."},
     // Two UTF-16 units each: 2038 of them and the message's 22 characters pass the limit.
-    {Repeat(moneyBag, 2038), "Format result longer than 4096 characters"},
+    {Repeat(moneyBag, 2038), "Format result longer than 4096 characters."},
 };
 
 TEST_F(CalculatorTest, BracketErrorsEndTheCalculation) {
@@ -280,13 +281,9 @@ TEST_F(CalculatorTest, BracketErrorsEndTheCalculation) {
         ExpectOutcome(calculator.TaxChange(row.bracket), std::nullopt, blank, std::nullopt, false,
                       row.error);
         // After an accepted entry the gross amounts stay, labelled as such.
-        ExpectOutcome(calculator.Recalculate('D', "100", row.bracket), daily100, blank,
+        ExpectOutcome(calculator.Recalculate(Period::daily, "100", row.bracket), daily100, blank,
                       "Gross Income", false, row.error);
     }
-}
-
-TEST_F(CalculatorTest, OnlyKnownPeriodLettersAreTaken) {
-    EXPECT_THROW(calculator.Recalculate('X', "10", ""), std::invalid_argument);
 }
 
 } // namespace

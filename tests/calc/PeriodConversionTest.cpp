@@ -2,6 +2,7 @@
 #include "CurrencyText.h"
 #include "EntrySyntax.h"
 #include "ExtendedBits.h"
+#include "PeriodLetters.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ const ConversionCase conversions[] = {
 TEST(PeriodConversion, WritesTheFiveAmountsOfAnEntry) {
     for (const ConversionCase& conversion : conversions) {
         const GrossFigures gross =
-            ConvertPeriods(*PeriodIndex(conversion.period), Entered(conversion.entry));
+            ConvertPeriods(Lettered(conversion.period), Entered(conversion.entry));
         for (std::size_t period = 0; period < periodCount; ++period) {
             EXPECT_EQ(CurrencyText(FromFigure(gross[period]), dollars), conversion.texts[period])
                 << conversion.period << " " << conversion.entry << " period " << period;
@@ -47,18 +48,17 @@ TEST(PeriodConversion, WritesTheFiveAmountsOfAnEntry) {
 
 TEST(PeriodConversion, KeepsTheEnteredFigureAndRoundsEachProduct) {
     const Figure entered = Entered("10");
-    const GrossFigures gross = ConvertPeriods(*PeriodIndex('H'), entered);
+    const GrossFigures gross = ConvertPeriods(Period::hourly, entered);
     EXPECT_EQ(gross[0], entered);
     EXPECT_EQ(FromFigure(gross[3]), FromFigure(ToFigure(10.0L * 173.33333333L)));
     EXPECT_NE(FromFigure(gross[3]), 10.0L * 173.33333333L);
 }
 
 TEST(PeriodConversion, MonthlyFactorsUseTheirOwnDivisors) {
-    const std::size_t monthly = *PeriodIndex('M');
-    EXPECT_EQ(PeriodFactor(monthly, *PeriodIndex('H')), 0.0057692307692418639056L);
-    EXPECT_EQ(PeriodFactor(monthly, *PeriodIndex('W')), 0.23076923094674556226L);
-    EXPECT_NE(PeriodFactor(monthly, *PeriodIndex('H')),
-              1.0L / PeriodFactor(*PeriodIndex('H'), monthly));
+    EXPECT_EQ(PeriodFactor(Period::monthly, Period::hourly), 0.0057692307692418639056L);
+    EXPECT_EQ(PeriodFactor(Period::monthly, Period::weekly), 0.23076923094674556226L);
+    EXPECT_NE(PeriodFactor(Period::monthly, Period::hourly),
+              1.0L / PeriodFactor(Period::hourly, Period::monthly));
 }
 
 // Every factor as the ten bytes of its extended value, so that a digit lost from a decimal
@@ -101,8 +101,7 @@ const FactorBits factorBits[] = {
 
 TEST(PeriodConversion, EveryFactorHasItsExactBits) {
     for (const FactorBits& factor : factorBits) {
-        const ExtendedBits bits =
-            BitsOf(PeriodFactor(*PeriodIndex(factor.from), *PeriodIndex(factor.to)));
+        const ExtendedBits bits = BitsOf(PeriodFactor(Lettered(factor.from), Lettered(factor.to)));
         EXPECT_FALSE(bits.negative);
         EXPECT_EQ(bits.biasedExponent, factor.biasedExponent)
             << factor.from << " to " << factor.to << std::hex << ": 0x" << bits.biasedExponent;
@@ -112,16 +111,9 @@ TEST(PeriodConversion, EveryFactorHasItsExactBits) {
 }
 
 TEST(PeriodConversion, ReportsAnyProductBeyondTheFigureRange) {
-    EXPECT_THROW(ConvertPeriods(*PeriodIndex('H'), Entered("1e35")), EOverflow);
-    EXPECT_THROW(ConvertPeriods(*PeriodIndex('D'), Entered("1e36")), EOverflow);
-    EXPECT_NO_THROW(ConvertPeriods(*PeriodIndex('Y'), Entered("1e38")));
-}
-
-TEST(PeriodConversion, KnowsOnlyTheFiveLetters) {
-    EXPECT_EQ(PeriodIndex('H'), 0u);
-    EXPECT_EQ(PeriodIndex('Y'), 4u);
-    EXPECT_FALSE(PeriodIndex('h').has_value());
-    EXPECT_FALSE(PeriodIndex('X').has_value());
+    EXPECT_THROW(ConvertPeriods(Period::hourly, Entered("1e35")), EOverflow);
+    EXPECT_THROW(ConvertPeriods(Period::daily, Entered("1e36")), EOverflow);
+    EXPECT_NO_THROW(ConvertPeriods(Period::yearly, Entered("1e38")));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "AboutWindow.h"
 #include "CalculatorWindow.h"
+#include "CoreText.h"
+#include "ProgramIdentity.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -399,7 +401,7 @@ private slots:
     void productNameAndRightsNotice() {
         STEP(ShowAboutBox());
         QLabel* const name = AboutBox->ProductName;
-        QCOMPARE(name->text(), "Paytrove v1.0");
+        QCOMPARE(name->text(), "Paytrove v" + FromCoreText(programVersion));
         const QFontInfo nameFont(name->font());
         QCOMPARE(nameFont.family(), "Liberation Sans");
         QCOMPARE(nameFont.pixelSize(), 21);
@@ -490,7 +492,8 @@ private slots:
         QTest::newRow("AboutImg") << "AboutImg" << int(QAccessible::Graphic) << "Picture"
                                   << caption;
         QTest::newRow("ProductName")
-            << "ProductName" << int(QAccessible::StaticText) << "Paytrove version 1.0" << QString();
+            << "ProductName" << int(QAccessible::StaticText)
+            << "Paytrove version " + FromCoreText(programVersion) << QString();
         QTest::newRow("n1") << "n1" << int(QAccessible::StaticText) << QString() << QString();
     }
 

@@ -1,6 +1,8 @@
 #include "UiTestSupport.h"
 
 #include "ButtonGlyphs.h"
+#include "CoreText.h"
+#include "ProgramIdentity.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -53,7 +55,7 @@ bool SameImage(QImage actual, QImage expected) {
 }
 
 QString ThemeIcon(int size) {
-    return QString(":/icons/hicolor/%1x%1/apps/org.paytrove.Paytrove.png").arg(size);
+    return QString(":/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(FromCoreText(applicationId));
 }
 
 } // namespace
@@ -132,7 +134,7 @@ private slots:
     }
 
     void windowsBelongToTheDesktopEntry() {
-        QCOMPARE(QGuiApplication::desktopFileName(), QString("org.paytrove.Paytrove"));
+        QCOMPARE(QGuiApplication::desktopFileName(), FromCoreText(applicationId));
     }
 };
 

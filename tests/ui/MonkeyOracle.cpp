@@ -89,7 +89,7 @@ Expected FromOutcome(const CalculatorSnapshot& before, const Calculator& calcula
         way += ", reported with a beep";
     }
     if (outcome.error) {
-        expected.boxes = {FromCoreText(*outcome.error) + "."};
+        expected.boxes = {FromCoreText(*outcome.error)};
         way += ", error box";
     }
     expected.way = way;
@@ -99,7 +99,7 @@ Expected FromOutcome(const CalculatorSnapshot& before, const Calculator& calcula
 Expected EntryLeft(const CalculatorSnapshot& before, std::size_t period) {
     Calculator calculator = before.calculator;
     const Outcome outcome = calculator.Recalculate(
-        periodLetters[period], ToCoreText(before.periods[period]), ToCoreText(before.tax));
+        allPeriods[period], ToCoreText(before.periods[period]), ToCoreText(before.tax));
     return FromOutcome(before, calculator, outcome, "entry");
 }
 

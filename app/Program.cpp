@@ -1,0 +1,24 @@
+#include "Program.h"
+
+#include "CommandLine.h"
+#include "LocaleCurrencySettings.h"
+#include "StartUp.h"
+
+#include <QApplication>
+
+int RunProgram(int argc, char* argv[], const std::function<void()>& onceWindowsCreated) {
+    // The environment's locale decides how every amount is written, from the first one on.
+    ReadCurrencySettings();
+    // Help, the version and printed amounts are answered without a display or a window.
+    if (const std::optional<TextAnswer> answer = AnswerInText(argc, argv)) {
+        return WriteAnswer(*answer);
+    }
+    QApplication application(argc, argv);
+    SetUpApplication();
+    CreateForms();
+    if (onceWindowsCreated) {
+        onceWindowsCreated();
+    }
+    RunEventLoop();
+    return 0;
+}
