@@ -6,6 +6,11 @@
 // The about window: name, version, rights notice, a picture and a distribution notice.
 namespace about_layout {
 
+// The product name, which the program's version follows: "Paytrove v1.0"; and how screen
+// readers say it.
+inline constexpr std::string_view productName = "Paytrove v";
+inline constexpr std::string_view spokenProductName = "Paytrove version ";
+
 inline constexpr std::string_view memoHint = "Do I have to pay for this? Can I copy this?";
 
 inline constexpr std::string_view distributionNotice =
@@ -25,8 +30,8 @@ inline constexpr std::string_view picture = "AboutImg";
 
 inline constexpr ControlLayout controls[] = {
     {"Panel1", ControlKind::Panel, "", 8, 8, 377, 337},
-    {"ProductName", ControlKind::Label, "Panel1", 63, 16, 222, 24, "Paytrove v1.0", "",
-     "Paytrove version 1.0", "", &productFont},
+    {"ProductName", ControlKind::Label, "Panel1", 63, 16, 222, 24, productName, "",
+     spokenProductName, "", &productFont},
     {"n1", ControlKind::Label, "Panel1", 63, 40, 252, 13, rightsNotice},
     {"AboutImg", ControlKind::Image, "Panel1", 24, 72, 329, 257, "", "", "Picture"},
     {"OKButton", ControlKind::DefaultButton, "", 7, 356, 75, 25, "OK", "", "OK", "", nullptr, 0},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PeriodConversion.h"
+#include "PayPeriods.h"
 #include "RightsNotice.h"
 #include "WindowLayout.h"
 
@@ -23,16 +23,21 @@ inline constexpr std::string_view aboutGlyph = "AboutGlyph";
 inline constexpr int glyphSpacing = 4;
 
 inline constexpr ControlLayout controls[] = {
-    {"Label1", ControlKind::Label, "", 2, 13, 33, 13, periodCaptions[0]},
-    {"Hrly", ControlKind::Edit, "", 42, 10, 55, 21, "", periodHint, "Hourly", "", nullptr, 0},
-    {"Label2", ControlKind::Label, "", 117, 13, 26, 13, periodCaptions[1]},
-    {"Dly", ControlKind::Edit, "", 156, 10, 64, 21, "", periodHint, "Daily", "", nullptr, 1},
-    {"Label3", ControlKind::Label, "", 2, 42, 39, 13, periodCaptions[2]},
-    {"Wkly", ControlKind::Edit, "", 42, 40, 71, 21, "", periodHint, "Weekly", "", nullptr, 2},
-    {"Label4", ControlKind::Label, "", 117, 42, 40, 13, periodCaptions[3]},
-    {"Mnthly", ControlKind::Edit, "", 156, 40, 83, 21, "", periodHint, "Monthly", "", nullptr, 3},
-    {"Label5", ControlKind::Label, "", 2, 71, 32, 13, periodCaptions[4]},
-    {"Yrly", ControlKind::Edit, "", 42, 69, 87, 21, "", periodHint, "Yearly", "", nullptr, 4},
+    {"Label1", ControlKind::Label, "", 2, 13, 33, 13, NamesOf(Period::hourly).caption},
+    {"Hrly", ControlKind::Edit, "", 42, 10, 55, 21, "", periodHint,
+     NamesOf(Period::hourly).fieldName, "", nullptr, 0},
+    {"Label2", ControlKind::Label, "", 117, 13, 26, 13, NamesOf(Period::daily).caption},
+    {"Dly", ControlKind::Edit, "", 156, 10, 64, 21, "", periodHint,
+     NamesOf(Period::daily).fieldName, "", nullptr, 1},
+    {"Label3", ControlKind::Label, "", 2, 42, 39, 13, NamesOf(Period::weekly).caption},
+    {"Wkly", ControlKind::Edit, "", 42, 40, 71, 21, "", periodHint,
+     NamesOf(Period::weekly).fieldName, "", nullptr, 2},
+    {"Label4", ControlKind::Label, "", 117, 42, 40, 13, NamesOf(Period::monthly).caption},
+    {"Mnthly", ControlKind::Edit, "", 156, 40, 83, 21, "", periodHint,
+     NamesOf(Period::monthly).fieldName, "", nullptr, 3},
+    {"Label5", ControlKind::Label, "", 2, 71, 32, 13, NamesOf(Period::yearly).caption},
+    {"Yrly", ControlKind::Edit, "", 42, 69, 87, 21, "", periodHint,
+     NamesOf(Period::yearly).fieldName, "", nullptr, 4},
     // The gross/net label shows nothing until the first amount; it sizes itself to its text.
     {"Flag", ControlKind::Label, "", 135, 72, 5, 13, " ", "", "", "Gross or net", &flagFont},
     {"BitBtn2", ControlKind::GlyphButton, "", 168, 99, 65, 25, "About", aboutHint, "About", "",
@@ -58,10 +63,5 @@ inline constexpr WindowLayout window{
 
 static_assert(TabOrderFollowsListOrder(controls));
 static_assert(CaptionsComeRightBeforeTheirFields(controls));
-
-// The five period fields in period order, hourly first, and the tax-bracket field.
-inline constexpr std::string_view periodFields[periodCount] = {"Hrly", "Dly", "Wkly", "Mnthly",
-                                                               "Yrly"};
-inline constexpr std::string_view taxField = "Tax";
 
 } // namespace calculator_layout

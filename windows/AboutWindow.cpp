@@ -5,6 +5,7 @@
 #include "CalculatorWindow.h"
 #include "CoreText.h"
 #include "Pictures.h"
+#include "ProgramIdentity.h"
 #include "Resources.h"
 
 #include <algorithm>
@@ -63,6 +64,10 @@ TAboutBox::TAboutBox(HWND owner) : FormWindow(about_layout::window) {
     for (const ControlMember& control : controlMembers) {
         this->*control.member = Control(control.name);
     }
+    const std::wstring name =
+        FromCoreText(about_layout::productName) + FromCoreText(programVersion);
+    SetWindowTextW(ProductName, name.c_str());
+    SizeToText(ProductName);
     AddHint(AboutImg, PictureCaption());
     SetDialogRole(Handle());
 }

@@ -77,28 +77,28 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::HrlyExit() {
-    Recalculate('H', Hrly);
+    Recalculate(Period::hourly, Hrly);
 }
 void TMainForm::DlyExit() {
-    Recalculate('D', Dly);
+    Recalculate(Period::daily, Dly);
 }
 void TMainForm::WklyExit() {
-    Recalculate('W', Wkly);
+    Recalculate(Period::weekly, Wkly);
 }
 void TMainForm::MnthlyExit() {
-    Recalculate('M', Mnthly);
+    Recalculate(Period::monthly, Mnthly);
 }
 void TMainForm::YrlyExit() {
-    Recalculate('Y', Yrly);
+    Recalculate(Period::yearly, Yrly);
 }
 
 void TMainForm::BitBtn2Click() {
     AboutBox->ShowInFront();
 }
 
-void TMainForm::Recalculate(char periodLetter, HWND field) {
-    const Outcome outcome = calculator.Recalculate(periodLetter, ToCoreText(WindowText(field)),
-                                                   ToCoreText(WindowText(Tax)));
+void TMainForm::Recalculate(Period period, HWND field) {
+    const Outcome outcome =
+        calculator.Recalculate(period, ToCoreText(WindowText(field)), ToCoreText(WindowText(Tax)));
     ShowOutcome(outcome);
     AnnounceOutcome(outcome);
 }
@@ -113,9 +113,9 @@ void TMainForm::ShowOutcome(const Outcome& outcome) {
     SendMessageW(StatusBar, SB_SETTEXTW, 0,
                  reinterpret_cast<LPARAM>(FromCoreText(outcome.statusLine).c_str()));
     if (outcome.amounts) {
-        for (std::size_t period = 0; period < periodCount; ++period) {
-            SetWindowTextW(this->*periodFields[period],
-                           FromCoreText((*outcome.amounts)[period]).c_str());
+        for (Period period : allPeriods) {
+            SetWindowTextW(this->*periodFields[IndexOf(period)],
+                           FromCoreText((*outcome.amounts)[IndexOf(period)]).c_str());
         }
     }
     if (outcome.grossNetLabel) {

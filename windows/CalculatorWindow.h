@@ -48,7 +48,7 @@ protected:
     void LaidOut() override;
 
 private:
-    void Recalculate(char periodLetter, HWND field);
+    void Recalculate(Period period, HWND field);
     void ShowOutcome(const Outcome& outcome);
     // Tells screen readers what the outcome shows, in one message.
     void AnnounceOutcome(const Outcome& outcome);

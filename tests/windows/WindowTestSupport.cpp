@@ -13,11 +13,6 @@ namespace {
 
 QuitRequest quit;
 
-void Send(std::vector<INPUT>& inputs) {
-    SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
-    Pump();
-}
-
 INPUT KeyInput(WORD key, bool up) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
@@ -38,6 +33,23 @@ INPUT MouseInput(DWORD flags, POINT onScreen) {
     return input;
 }
 
+// A key that nothing uses, released after every batch of input: once it comes out of the
+// queue, everything sent before it has been taken out too.
+constexpr WORD inputMarker = VK_F24;
+bool markerSeen = false;
+
+void Send(std::vector<INPUT>& inputs) {
+    inputs.push_back(KeyInput(inputMarker, true));
+    markerSeen = false;
+    SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+    // A message box's own loop may take the marker; then the wait ends at its deadline.
+    const ULONGLONG deadline = GetTickCount64() + 2000;
+    while (!markerSeen && GetTickCount64() < deadline) {
+        Pump();
+    }
+    Pump();
+}
+
 void Activate(HWND window) {
     SetForegroundWindow(window);
     SetActiveWindow(window);
@@ -50,10 +62,14 @@ void Pump() {
     // Input from SendInput reaches the queue a moment later; wait until nothing has come
     // for a few turns.
     const ULONGLONG deadline = GetTickCount64() + 3000;
-    for (int quietTurns = 0; quietTurns < 3 && GetTickCount64() < deadline;) {
+    for (int quietTurns = 0; quietTurns < 2 && GetTickCount64() < deadline;) {
         MSG msg;
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             quietTurns = 0;
+            if (msg.message == WM_KEYUP && msg.wParam == inputMarker) {
+                markerSeen = true;
+                continue;
+            }
             if (msg.message == WM_QUIT) {
                 quit = {true, int(msg.wParam)};
                 continue;
