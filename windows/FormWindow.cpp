@@ -140,6 +140,8 @@ void FormWindow::LayOut() {
         }
     }
     DockStatusBar();
+    // Long hints wrap rather than run off the screen.
+    SendMessageW(hints->ToolTip(), TTM_SETMAXTIPWIDTH, 0, Scale(400));
     LaidOut();
     for (const auto& [description, handle] : previousFonts) {
         DeleteObject(handle);

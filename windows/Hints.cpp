@@ -9,8 +9,6 @@ Hints::Hints(HWND hintedWindow) : window(hintedWindow) {
                               WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
-    // Long hints wrap rather than run off the screen.
-    SendMessageW(toolTip, TTM_SETMAXTIPWIDTH, 0, 400);
 }
 
 void Hints::Add(HWND control, std::wstring_view hint) {
