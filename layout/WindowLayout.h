@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 // How a window and its controls are laid out, as plain data that every front end reads: the
@@ -77,14 +78,15 @@ struct WindowLayout {
     std::span<const ControlLayout> controls;
 };
 
-// The control of the given name; every caller asks for one the layout holds.
+// The control of the given name. Asking for one the layout lacks is a slip of the program:
+// it fails to compile where the answer is needed as a constant, and throws otherwise.
 constexpr const ControlLayout& Control(const WindowLayout& window, std::string_view name) {
     for (const ControlLayout& control : window.controls) {
         if (control.name == name) {
             return control;
         }
     }
-    throw "no control of that name"; // never reached in a constant expression that compiles
+    throw std::invalid_argument("no control of that name");
 }
 
 // Whether the controls that take the focus come in the list in their tab order, which is

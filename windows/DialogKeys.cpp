@@ -35,7 +35,7 @@ bool HandleDialogKey(MSG& msg) {
         }
         return true;
     }
-    if ((msg.message == WM_CHAR || msg.message == WM_KEYUP) && msg.wParam == VK_RETURN) {
+    if (msg.message == WM_CHAR && msg.wParam == '\r') {
         return true;
     }
     return IsDialogMessageW(window, &msg) != FALSE;

@@ -268,6 +268,19 @@ TEST_F(CalculatorWindow, ClickingTheButtonRunsTheExitHandlerFirst) {
     EXPECT_TRUE(IsWindowVisible(AboutBox->Handle()));
 }
 
+TEST_F(CalculatorWindow, EnterPressesTheFocusedButtonAndNothingElse) {
+    TypeText(L"10");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(Text(MainForm->Hrly), L"10");
+    EXPECT_FALSE(IsWindowVisible(AboutBox->Handle()));
+    for (int step = 0; step < 5; ++step) {
+        PressKey(VK_TAB);
+    }
+    ASSERT_EQ(GetFocus(), MainForm->BitBtn2);
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(IsWindowVisible(AboutBox->Handle()));
+}
+
 TEST_F(CalculatorWindow, SwitchingToAnotherWindowAndBackRunsNoExitHandler) {
     TypeText(L"10");
     const HWND other =
