@@ -1,9 +1,9 @@
 #include "AboutWindow.h"
 
+#include "AboutLayout.h"
 #include "CalculatorWindow.h"
 #include "CoreText.h"
 #include "ProgramIdentity.h"
-#include "RightsNotice.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -23,14 +23,20 @@ TAboutBox* AboutBox = nullptr;
 
 namespace {
 
-const QString memoHint = "Do I have to pay for this? Can I copy this?";
+namespace layout = about_layout;
 
-const QString distributionNotice =
-    "Paytrove is free: nobody has to pay for it, at home or at work. "
-    "You may copy it and give it to anyone you like, as long as you pass it on whole and "
-    "unchanged and ask nothing for it. "
-    "It comes as it is, without any warranty: check the figures that matter to you before "
-    "you rely on them.";
+QString Text(std::string_view text) {
+    return FromCoreText(text);
+}
+
+const ControlLayout& Laid(std::string_view name) {
+    return Control(layout::window, name);
+}
+
+QRect Place(std::string_view name) {
+    const ControlLayout& control = Laid(name);
+    return {control.left, control.top, control.width, control.height};
+}
 
 // Used while the picture comes without its caption.
 const QString fallbackPictureCaption = "The Paytrove picture";
@@ -74,12 +80,12 @@ private:
     }
 };
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeft) {
+QLabel* NewLabel(QWidget* parent, std::string_view name, const QString& text) {
     auto* label = new QLabel(parent);
-    label->setObjectName(name);
+    label->setObjectName(Text(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    label->move(topLeft);
+    label->move(Place(name).topLeft());
     label->adjustSize();
     return label;
 }
@@ -94,29 +100,31 @@ QPoint ScreenCentredOrigin(const QRect& screen, const QSize& outer) {
 
 TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("AboutBox");
-    setWindowTitle("About Paytrove");
-    setFixedSize(395, 393);
+    setWindowTitle(Text(layout::window.caption));
+    setFixedSize(layout::window.clientWidth, layout::window.clientHeight);
     // Hiding this window must never end the program; only the calculator window does.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     Panel1 = new BevelledPanel(this);
     Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(8, 8, 377, 337);
+    Panel1->setGeometry(Place("Panel1"));
 
     const QString version = FromCoreText(programVersion);
-    ProductName = NewLabel(Panel1, "ProductName", "Paytrove v" + version, {63, 16});
+    ProductName = NewLabel(Panel1, "ProductName", Text(layout::productName) + version);
     // Screen readers read a dialog's labels of three words and more when it opens.
-    ProductName->setAccessibleName("Paytrove version " + version);
+    ProductName->setAccessibleName(Text(layout::spokenProductName) + version);
     QPalette productPalette = ProductName->palette();
-    productPalette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    const unsigned red = layout::productFont.rgb;
+    productPalette.setColor(QPalette::WindowText,
+                            QColor(int(red >> 16) & 0xFF, int(red >> 8) & 0xFF, int(red) & 0xFF));
     ProductName->setPalette(productPalette);
 
-    n1 = NewLabel(Panel1, "n1", rightsNotice, {63, 40});
+    n1 = NewLabel(Panel1, "n1", Text(Laid("n1").text));
 
-    OKButton = new QPushButton("OK", this);
+    OKButton = new QPushButton(Text(Laid("OKButton").text), this);
     OKButton->setObjectName("OKButton");
-    OKButton->setAccessibleName("OK");
-    OKButton->setGeometry(7, 356, 75, 25);
+    OKButton->setAccessibleName(Text(Laid("OKButton").accessibleName));
+    OKButton->setGeometry(Place("OKButton"));
     // Marked as the default button for its look; Enter itself is handled by eventFilter,
     // which leaves out Enter with Shift, Ctrl or Alt.
     OKButton->setDefault(true);
@@ -128,28 +136,28 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
     AboutImg = new QLabel(Panel1);
     AboutImg->setObjectName("AboutImg");
     AboutImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AboutImg->setGeometry(24, 72, 329, 257);
+    AboutImg->setGeometry(Place("AboutImg"));
     const QString caption = PictureCaption();
     AboutImg->setToolTip(caption);
-    AboutImg->setAccessibleName("Picture");
+    AboutImg->setAccessibleName(Text(Laid("AboutImg").accessibleName));
     AboutImg->setAccessibleDescription(caption);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
-    Memo1->setAccessibleName("Distribution notice");
-    Memo1->setToolTip(memoHint);
-    Memo1->setAccessibleDescription(memoHint);
+    Memo1->setAccessibleName(Text(Laid("Memo1").accessibleName));
+    Memo1->setToolTip(Text(Laid("Memo1").hint));
+    Memo1->setAccessibleDescription(Text(Laid("Memo1").hint));
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setTabChangesFocus(true);
     Memo1->document()->setDocumentMargin(2);
-    Memo1->setPlainText(distributionNotice);
+    Memo1->setPlainText(Text(Laid("Memo1").text));
     Memo1->setReadOnly(true);
     // A caret and keyboard selection, as in any read-only text box, but no editing.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Memo1->setGeometry(104, 352, 281, 32);
+    Memo1->setGeometry(Place("Memo1"));
     Memo1->installEventFilter(this);
 
     setTabOrder(OKButton, Memo1);
@@ -160,10 +168,11 @@ void TAboutBox::showEvent(QShowEvent* event) {
     // The picture and the title's bold italic face are needed only once the window is seen;
     // taking them at its first showing keeps their work out of every start-up.
     if (AboutImg->pixmap().isNull()) {
+        // Liberation Sans stands in for Arial, with the same widths.
         QFont productFont("Liberation Sans");
-        productFont.setPixelSize(21);
-        productFont.setBold(true);
-        productFont.setItalic(true);
+        productFont.setPixelSize(layout::productFont.pixelHeight);
+        productFont.setBold(layout::productFont.bold);
+        productFont.setItalic(layout::productFont.italic);
         ProductName->setFont(productFont);
         ProductName->adjustSize();
         AboutImg->setPixmap(QPixmap(":/AboutImg.bmp"));

@@ -6,10 +6,10 @@
 #include "Announcer.h"
 #include "Bell.h"
 #include "ButtonGlyphs.h"
+#include "CalculatorLayout.h"
 #include "CoreText.h"
 #include "ErrorBox.h"
 #include "ExitEvents.h"
-#include "RightsNotice.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,82 +24,43 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-const QString periodHint = "Enter a value then hit <tab> to recalculate";
-const QString taxHint = "Press <tab> to calculate net income, clear to reinstate gross income";
-const QString aboutHint = "Who did this, and how you can use this";
+namespace layout = calculator_layout;
 
-struct LabelLayout {
+QString Text(std::string_view text) {
+    return FromCoreText(text);
+}
+
+QRect Place(const ControlLayout& control) {
+    return {control.left, control.top, control.width, control.height};
+}
+
+struct LabelMember {
     QLabel* TMainForm::*label;
-    const char* name;
-    std::string_view caption;
-    int left;
-    int top;
+    std::string_view name;
 };
 
-constexpr LabelLayout labelLayouts[] = {
-    {&TMainForm::Label1, "Label1", NamesOf(Period::hourly).caption, 2, 13},
-    {&TMainForm::Label2, "Label2", NamesOf(Period::daily).caption, 117, 13},
-    {&TMainForm::Label3, "Label3", NamesOf(Period::weekly).caption, 2, 42},
-    {&TMainForm::Label4, "Label4", NamesOf(Period::monthly).caption, 117, 42},
-    {&TMainForm::Label5, "Label5", NamesOf(Period::yearly).caption, 2, 71},
-    {&TMainForm::Label6, "Label6", "Tax bracket (15%=15):", 2, 105},
-    {&TMainForm::Flag, "Flag", " ", 135, 72},
+constexpr LabelMember labelMembers[] = {
+    {&TMainForm::Label1, "Label1"}, {&TMainForm::Label2, "Label2"}, {&TMainForm::Label3, "Label3"},
+    {&TMainForm::Label4, "Label4"}, {&TMainForm::Label5, "Label5"}, {&TMainForm::Label6, "Label6"},
+    {&TMainForm::Flag, "Flag"},
 };
 
-struct FieldLayout {
+struct FieldMember {
     QLineEdit* TMainForm::*field;
-    const char* name;
-    std::string_view accessibleName;
+    std::string_view name;
+    // The caption in front of the field, which names it to assistive technology.
     QLabel* TMainForm::*caption;
-    const QString* hint;
-    QRect geometry;
     void (TMainForm::*exitHandler)();
 };
 
-// In tab order; the five period fields come first, in period order.
-const FieldLayout fieldLayouts[] = {
-    {&TMainForm::Hrly,
-     "Hrly",
-     NamesOf(Period::hourly).fieldName,
-     &TMainForm::Label1,
-     &periodHint,
-     {42, 10, 55, 21},
-     &TMainForm::HrlyExit},
-    {&TMainForm::Dly,
-     "Dly",
-     NamesOf(Period::daily).fieldName,
-     &TMainForm::Label2,
-     &periodHint,
-     {156, 10, 64, 21},
-     &TMainForm::DlyExit},
-    {&TMainForm::Wkly,
-     "Wkly",
-     NamesOf(Period::weekly).fieldName,
-     &TMainForm::Label3,
-     &periodHint,
-     {42, 40, 71, 21},
-     &TMainForm::WklyExit},
-    {&TMainForm::Mnthly,
-     "Mnthly",
-     NamesOf(Period::monthly).fieldName,
-     &TMainForm::Label4,
-     &periodHint,
-     {156, 40, 83, 21},
-     &TMainForm::MnthlyExit},
-    {&TMainForm::Yrly,
-     "Yrly",
-     NamesOf(Period::yearly).fieldName,
-     &TMainForm::Label5,
-     &periodHint,
-     {42, 69, 87, 21},
-     &TMainForm::YrlyExit},
-    {&TMainForm::Tax,
-     "Tax",
-     "Tax bracket",
-     &TMainForm::Label6,
-     &taxHint,
-     {110, 101, 43, 21},
-     &TMainForm::TaxChange},
+// The five period fields in period order, then the tax bracket.
+constexpr FieldMember fieldMembers[] = {
+    {&TMainForm::Hrly, "Hrly", &TMainForm::Label1, &TMainForm::HrlyExit},
+    {&TMainForm::Dly, "Dly", &TMainForm::Label2, &TMainForm::DlyExit},
+    {&TMainForm::Wkly, "Wkly", &TMainForm::Label3, &TMainForm::WklyExit},
+    {&TMainForm::Mnthly, "Mnthly", &TMainForm::Label4, &TMainForm::MnthlyExit},
+    {&TMainForm::Yrly, "Yrly", &TMainForm::Label5, &TMainForm::YrlyExit},
+    {&TMainForm::Tax, "Tax", &TMainForm::Label6, &TMainForm::TaxChange},
 };
 
 QFont PixelFont(int pixelSize, bool bold) {
@@ -113,65 +74,77 @@ QFont PixelFont(int pixelSize, bool bold) {
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainForm");
-    setWindowTitle("Paytrove");
-    setToolTip(rightsNotice);
+    setWindowTitle(Text(layout::window.caption));
+    setToolTip(Text(layout::window.hint));
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
     exitEvents = new ExitEvents(this);
 
-    for (const LabelLayout& layout : labelLayouts) {
+    for (const LabelMember& member : labelMembers) {
+        const ControlLayout& laidOut = Control(layout::window, member.name);
         auto* label = new QLabel(client);
-        label->setObjectName(layout.name);
-        if (layout.label == &TMainForm::Flag) {
+        label->setObjectName(Text(member.name));
+        if (member.label == &TMainForm::Flag) {
             MarkCaptionMayBeBlank(label);
         }
         label->setTextFormat(Qt::PlainText);
-        label->setText(FromCoreText(layout.caption));
-        label->move(layout.left, layout.top);
+        label->setText(Text(laidOut.text));
+        label->move(laidOut.left, laidOut.top);
+        if (laidOut.font != nullptr) {
+            label->setFont(PixelFont(laidOut.font->pixelHeight, laidOut.font->bold));
+        }
+        label->setAccessibleDescription(Text(laidOut.description));
         label->adjustSize();
-        this->*layout.label = label;
+        this->*member.label = label;
     }
-    Flag->setFont(PixelFont(8, true));
-    Flag->setAccessibleDescription("Gross or net");
 
-    for (const FieldLayout& layout : fieldLayouts) {
+    for (const FieldMember& member : fieldMembers) {
+        const ControlLayout& laidOut = Control(layout::window, member.name);
         auto* field = new QLineEdit(client);
-        field->setObjectName(layout.name);
-        field->setAccessibleName(FromCoreText(layout.accessibleName));
-        field->setToolTip(*layout.hint);
-        field->setAccessibleDescription(*layout.hint);
-        field->setGeometry(layout.geometry);
+        field->setObjectName(Text(member.name));
+        field->setAccessibleName(Text(laidOut.accessibleName));
+        field->setToolTip(Text(laidOut.hint));
+        field->setAccessibleDescription(Text(laidOut.hint));
+        field->setGeometry(Place(laidOut));
         // Assistive technology then reads each field as labelled by its caption.
-        (this->*layout.caption)->setBuddy(field);
-        exitEvents->OnExit(field, [this, handler = layout.exitHandler] { (this->*handler)(); });
-        this->*layout.field = field;
+        (this->*member.caption)->setBuddy(field);
+        exitEvents->OnExit(field, [this, handler = member.exitHandler] { (this->*handler)(); });
+        this->*member.field = field;
     }
 
-    BitBtn2 = new QPushButton("About", client);
+    const ControlLayout& button = Control(layout::window, "BitBtn2");
+    BitBtn2 = new QPushButton(Text(button.text), client);
     BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setAccessibleName("About");
-    BitBtn2->setToolTip(aboutHint);
-    BitBtn2->setAccessibleDescription(aboutHint);
-    BitBtn2->setIcon(GlyphIcon("AboutGlyph"));
+    BitBtn2->setAccessibleName(Text(button.accessibleName));
+    BitBtn2->setToolTip(Text(button.hint));
+    BitBtn2->setAccessibleDescription(Text(button.hint));
+    BitBtn2->setIcon(GlyphIcon(Text(layout::aboutGlyph)));
     BitBtn2->setIconSize({16, 16});
     BitBtn2->setAutoDefault(false);
-    BitBtn2->setGeometry(168, 99, 65, 25);
+    BitBtn2->setGeometry(Place(button));
     connect(BitBtn2, &QPushButton::clicked, this,
             [this] { RunHandler([this] { BitBtn2Click(); }); });
 
-    setTabOrder(Hrly, Dly);
-    setTabOrder(Dly, Wkly);
-    setTabOrder(Wkly, Mnthly);
-    setTabOrder(Mnthly, Yrly);
-    setTabOrder(Yrly, BitBtn2);
-    setTabOrder(BitBtn2, Tax);
+    // The layout lists the controls that take the focus in their tab order.
+    QWidget* previous = nullptr;
+    for (const ControlLayout& control : layout::window.controls) {
+        if (control.tabOrder == noTabStop) {
+            continue;
+        }
+        auto* next = client->findChild<QWidget*>(Text(control.name));
+        if (previous != nullptr) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    }
 
     StatusBar = statusBar();
     StatusBar->setObjectName("StatusBar");
-    StatusBar->setAccessibleName("Status");
-    StatusBar->setFont(PixelFont(8, false));
-    StatusBar->setFixedHeight(19);
+    const ControlLayout& bar = Control(layout::window, "StatusBar");
+    StatusBar->setAccessibleName(Text(bar.accessibleName));
+    StatusBar->setFont(PixelFont(bar.font->pixelHeight, bar.font->bold));
+    StatusBar->setFixedHeight(bar.height);
     StatusBar->setSizeGripEnabled(true);
     statusLine = new QLabel(StatusBar);
     statusLine->setObjectName("StatusLine");
@@ -185,8 +158,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
     announcer = new Announcer(client);
 
-    resize(242, 145);
-    move(200, 111);
+    resize(layout::window.clientWidth, layout::window.clientHeight);
+    move(layout::window.left, layout::window.top);
     Hrly->setFocus();
 
     FormCreate();
@@ -258,7 +231,7 @@ void TMainForm::AnnounceOutcome(const Outcome& outcome) {
 }
 
 QLineEdit* TMainForm::PeriodField(Period period) const {
-    return this->*fieldLayouts[IndexOf(period)].field;
+    return this->*fieldMembers[IndexOf(period)].field;
 }
 
 void TMainForm::SetFlag(const QString& caption) {

@@ -1,0 +1,90 @@
+#include "ErrorBoxWatcher.h"
+
+#include "AboutWindow.h"
+#include "CalculatorWindow.h"
+#include "WindowTestSupport.h"
+#include "WindowText.h"
+
+#include <chrono>
+
+namespace {
+
+// The standard message box's own identifiers for its text and its icon.
+constexpr int messageText = 0xFFFF;
+constexpr int messageIcon = 0x0440;
+
+HWND OpenMessageBox(DWORD thread) {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        thread,
+        [](HWND candidate, LPARAM result) {
+            if (ClassName(candidate) == L"#32770" && IsWindowVisible(candidate)) {
+                *reinterpret_cast<HWND*>(result) = candidate;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+int ButtonsOf(HWND box) {
+    int count = 0;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassName(child) == L"Button" && IsWindowVisible(child)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+ErrorBoxWatcher::ErrorBoxWatcher()
+    : guiThread(GetCurrentThreadId()), watcher([this] { Watch(); }) {}
+
+ErrorBoxWatcher::~ErrorBoxWatcher() {
+    stopping = true;
+    watcher.join();
+}
+
+std::vector<SeenBox> ErrorBoxWatcher::Seen() {
+    std::lock_guard lock(mutex);
+    return seen;
+}
+
+void ErrorBoxWatcher::Watch() {
+    SetThreadDesktop(OpenDesktopW(testDesktop, 0, FALSE, GENERIC_ALL));
+    while (!stopping) {
+        const HWND box = OpenMessageBox(guiThread);
+        if (box == nullptr) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        // Let the box take the focus before it is read and answered.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        SeenBox found;
+        found.caption = WindowText(box);
+        found.text = WindowText(GetDlgItem(box, messageText));
+        found.errorIcon = GetDlgItem(box, messageIcon) != nullptr;
+        found.buttons = ButtonsOf(box);
+        found.calculatorDisabled = !IsWindowEnabled(MainForm->Handle());
+        found.aboutBoxDisabled = !IsWindowEnabled(AboutBox->Handle());
+        {
+            std::lock_guard lock(mutex);
+            seen.push_back(found);
+        }
+        SetForegroundWindow(box);
+        INPUT keys[2] = {};
+        for (INPUT& key : keys) {
+            key.type = INPUT_KEYBOARD;
+            key.ki.wVk = VK_RETURN;
+        }
+        keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, keys, sizeof(INPUT));
+        for (int wait = 0; wait < 100 && IsWindow(box) && IsWindowVisible(box); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <windows.h>
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// What an error box showed, and what it found while it was open.
+struct SeenBox {
+    std::wstring caption;
+    std::wstring text;
+    bool errorIcon = false;
+    int buttons = 0;
+    bool calculatorDisabled = false;
+    bool aboutBoxDisabled = false;
+};
+
+// Watches, on a thread of its own, for the message boxes the GUI thread opens while the
+// watcher lives, notes what each shows and closes it by pressing Enter, as a person would.
+class ErrorBoxWatcher {
+public:
+    ErrorBoxWatcher();
+    ~ErrorBoxWatcher();
+    ErrorBoxWatcher(const ErrorBoxWatcher&) = delete;
+    ErrorBoxWatcher& operator=(const ErrorBoxWatcher&) = delete;
+
+    std::vector<SeenBox> Seen();
+
+private:
+    void Watch();
+
+    DWORD guiThread;
+    std::atomic<bool> stopping{false};
+    std::mutex mutex;
+    std::vector<SeenBox> seen;
+    std::thread watcher;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The window tests drive the real controls with real input: keys and clicks go through
+// SendInput into the message queue, as a person's would, and the queue is emptied through
+// the program's own event loop step. What the windows show is read back with the Windows API.
+
+// The desktop the tests and the programs they start run on.
+inline constexpr wchar_t testDesktop[] = L"PaytroveTests";
+
+// Fresh windows under fixed settings ($, patterns 0 and 0, ",", ".", 2 decimals), the
+// calculator shown and active with the focus in Hrly.
+void RestartForms();
+
+// Dispatches every message that arrives until the queue has stayed empty for a moment.
+void Pump();
+
+// Whether the event loop was asked to end since the last RestartForms, and with what code.
+struct QuitRequest {
+    bool requested = false;
+    int exitCode = -1;
+};
+QuitRequest Quit();
+
+// A key pressed and released with the given modifiers held, then the queue emptied.
+void PressKey(WORD key, std::initializer_list<WORD> modifiers = {});
+
+// Characters typed one after another, then the queue emptied.
+void TypeText(std::wstring_view text);
+
+// A left click at a point of the control's client area (its middle when none is given).
+void Click(HWND control);
+void Click(HWND control, POINT inClient);
+
+// Clicks into the field, replaces its text by typing and leaves it with Tab.
+void Enter(HWND field, std::wstring_view text);
+
+std::wstring Text(HWND control);
+std::wstring StatusLine();
+std::array<std::wstring, 5> FieldTexts();
+
+// A control's place and size in its window's client area (or its parent's, for a control
+// inside a panel).
+RECT PlaceInParent(HWND control);
+
+// The selection of an edit box: first and one past the last character.
+std::pair<int, int> Selection(HWND editBox);
+
+// The hints of a window's tool tips: the control each belongs to, and its text.
+struct Hint {
+    HWND control;
+    std::wstring text;
+};
+std::vector<Hint> HintsOf(HWND window);
+
+// The text of the hint over control, or empty where it has none.
+std::wstring HintOver(HWND window, HWND control);
+
+std::wstring ClassName(HWND window);
