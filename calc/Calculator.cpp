@@ -2,6 +2,7 @@
 
 #include "CurrencyText.h"
 #include "EntrySyntax.h"
+#include "ExtendedPrecision.h"
 #include "FormattedText.h"
 #include "NetIncome.h"
 #include "Utf8.h"
@@ -40,6 +41,7 @@ Outcome Calculator::Start() {
 
 Outcome Calculator::Recalculate(char periodLetter, std::string_view fieldText,
                                 std::string_view taxText) {
+    const ExtendedPrecision precision;
     const std::size_t period = PeriodOf(periodLetter);
     Outcome outcome;
     outcome.statusLine = blank;
@@ -80,6 +82,7 @@ Outcome Calculator::Recalculate(char periodLetter, std::string_view fieldText,
 }
 
 Outcome Calculator::TaxChange(std::string_view taxText) const {
+    const ExtendedPrecision precision;
     Outcome outcome;
     outcome.statusLine = blank;
     if (!salaryValid) {

@@ -18,3 +18,8 @@ struct CurrencySettings {
 
 // The process-wide record that CurrencyText(value) reads. Only the GUI thread uses it.
 CurrencySettings& ProcessCurrencySettings();
+
+// Refills the process-wide record from the platform's regional settings: the environment's
+// locale on Linux (LocaleCurrencySettings), the user's regional format on Windows
+// (WindowsCurrencySettings).
+void ReadCurrencySettings();

@@ -6,6 +6,3 @@
 // mapped onto the six fields; any item the locale cannot supply keeps its default.
 // Leaves the process-wide C library locale untouched.
 CurrencySettings CurrencySettingsOfLocale(const char* localeName);
-
-// Refills the process-wide record from the environment's locale.
-void ReadCurrencySettings();

@@ -13,6 +13,7 @@ packages=(
   fonts-liberation2
   locales-all
   desktop-file-utils appstream lintian dpkg-dev file publicsuffix
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest
 )
 
 missing=()

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -86,12 +86,10 @@ TEST(EntrySyntaxTest, ScalesOnceByTheNearestPowerOfTen) {
     EXPECT_EQ(ParseEntry("1e27").value, 1e27L);
 }
 
-// The extended value nearest to 10^exponent, as the standard library reads "1e<exponent>".
+// The extended value nearest to 10^exponent, as the C library reads "1e<exponent>" (MinGW's
+// std::from_chars reads a long double only to double precision).
 Extended NearestPowerOfTen(std::int64_t exponent) {
-    const std::string text = "1e" + std::to_string(exponent);
-    Extended power = 0;
-    std::from_chars(text.data(), text.data() + text.size(), power);
-    return power;
+    return std::strtold(("1e" + std::to_string(exponent)).c_str(), nullptr);
 }
 
 // The value rules read as plainly as they are written: ten times and plus each digit in

@@ -1,0 +1,142 @@
+#include "AboutWindow.h"
+
+#include "AboutLayout.h"
+#include "AccessibleProperties.h"
+#include "CalculatorWindow.h"
+#include "CoreText.h"
+#include "Pictures.h"
+#include "Resources.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+// Used while the picture comes without its caption.
+constexpr wchar_t fallbackPictureCaption[] = L"The Paytrove picture";
+
+// The first line of the caption that comes with the picture.
+std::wstring PictureCaption() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const HRSRC resource = FindResourceW(instance, RESOURCE_PICTURE_CAPTION, RT_RCDATA);
+    const HGLOBAL loaded = resource != nullptr ? LoadResource(instance, resource) : nullptr;
+    if (loaded == nullptr) {
+        return fallbackPictureCaption;
+    }
+    const std::string_view text(static_cast<const char*>(LockResource(loaded)),
+                                SizeofResource(instance, resource));
+    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+    return line.empty() ? fallbackPictureCaption : FromCoreText(line);
+}
+
+struct ControlMember {
+    std::string_view name;
+    HWND TAboutBox::*member;
+};
+
+constexpr ControlMember controlMembers[] = {
+    {"Panel1", &TAboutBox::Panel1},
+    {"ProductName", &TAboutBox::ProductName},
+    {"n1", &TAboutBox::n1},
+    {"OKButton", &TAboutBox::OKButton},
+    {"AboutImg", &TAboutBox::AboutImg},
+    {"Memo1", &TAboutBox::Memo1},
+};
+
+// A single-line frame of fixed size, with the system menu, minimize and maximize buttons.
+constexpr DWORD aboutStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+} // namespace
+
+POINT ScreenCentredOrigin(const RECT& screen, SIZE outer) {
+    const LONG left = std::max(0L, (screen.right - screen.left - outer.cx) / 2);
+    const LONG top = std::max(0L, (screen.bottom - screen.top - outer.cy) / 2);
+    return {screen.left + left, screen.top + top};
+}
+
+TAboutBox::TAboutBox(HWND owner) : FormWindow(about_layout::window) {
+    Create(aboutStyle, owner);
+    for (const ControlMember& control : controlMembers) {
+        this->*control.member = Control(control.name);
+    }
+    AddHint(AboutImg, PictureCaption());
+    SetDialogRole(Handle());
+}
+
+TAboutBox::~TAboutBox() {
+    if (picture != nullptr) {
+        DeleteObject(picture);
+    }
+}
+
+void TAboutBox::LaidOut() {
+    // The picture at the window's scale, drawn from the image's top-left corner; the image
+    // keeps its laid-out size and so clips it.
+    const HBITMAP drawn = LoadBitmapResource(FromCoreText(about_layout::picture));
+    if (drawn == nullptr) {
+        return;
+    }
+    const SIZE size = BitmapSize(drawn);
+    const std::array<RECT, 1> whole{RECT{0, 0, size.cx, size.cy}};
+    const HBITMAP scaled = ScaledPieces(drawn, whole, Scale(size.cx), Scale(size.cy));
+    DeleteObject(drawn);
+    const HWND image = Control("AboutImg");
+    const ControlLayout& laidOut = ::Control(about_layout::window, "AboutImg");
+    SendMessageW(image, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(scaled));
+    MoveWindow(image, Scale(laidOut.left), Scale(laidOut.top), Scale(laidOut.width),
+               Scale(laidOut.height), TRUE);
+    if (picture != nullptr) {
+        DeleteObject(picture);
+    }
+    picture = scaled;
+}
+
+void TAboutBox::ShowInFront() {
+    if (!placedOnScreen) {
+        const HMONITOR monitor = MonitorFromWindow(MainForm->Handle(), MONITOR_DEFAULTTOPRIMARY);
+        MONITORINFO screen{};
+        screen.cbSize = sizeof screen;
+        GetMonitorInfoW(monitor, &screen);
+        RECT outer;
+        GetWindowRect(Handle(), &outer);
+        const POINT origin = ScreenCentredOrigin(
+            screen.rcMonitor, {outer.right - outer.left, outer.bottom - outer.top});
+        SetWindowPos(Handle(), nullptr, origin.x, origin.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        placedOnScreen = true;
+    }
+    ShowWindow(Handle(), IsIconic(Handle()) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(Handle());
+    SetActiveWindow(Handle());
+}
+
+void TAboutBox::OKButtonClick() {
+    const bool wasActive = GetActiveWindow() == Handle();
+    ShowWindow(Handle(), SW_HIDE);
+    if (wasActive && MainForm != nullptr && IsWindowVisible(MainForm->Handle())) {
+        SetActiveWindow(MainForm->Handle());
+    }
+}
+
+LRESULT TAboutBox::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        // The OK button, or Enter, which presses it as the default button.
+        if (LOWORD(wParam) == IDOK) {
+            OKButtonClick();
+        }
+        return 0;
+    case DM_GETDEFID:
+        return MAKELRESULT(IDOK, DC_HASDEFID);
+    case WM_CLOSE:
+        // Closing only hides the window, so it comes back as it was left.
+        OKButtonClick();
+        return 0;
+    default:
+        return FormWindow::HandleMessage(message, wParam, lParam);
+    }
+}

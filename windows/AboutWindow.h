@@ -1,0 +1,41 @@
+#pragma once
+
+#include "FormWindow.h"
+
+// The about window: name, version, rights notice, a picture and a distribution notice.
+// Made hidden at start-up and only ever shown and hidden afterwards, so it keeps its place
+// on the screen, its focus and the memo's scroll position between showings.
+class TAboutBox : public FormWindow {
+public:
+    // The owner keeps the about window in front of it and takes it along when it closes.
+    explicit TAboutBox(HWND owner);
+    ~TAboutBox() override;
+
+    HWND Panel1;
+    HWND ProductName;
+    HWND n1;
+    HWND OKButton;
+    HWND AboutImg;
+    HWND Memo1;
+
+    // Shows the window (centred on the screen the first time), brings it to the front and
+    // activates it. Never runs a modal loop.
+    void ShowInFront();
+
+    void OKButtonClick();
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void LaidOut() override;
+
+private:
+    bool placedOnScreen = false;
+    HBITMAP picture = nullptr;
+};
+
+// The top-left corner that centres a window of the given outer size on the screen: half
+// the spare width and height, rounded down, and never left of or above the screen.
+POINT ScreenCentredOrigin(const RECT& screen, SIZE outer);
+
+// The one about window, valid from start-up until the program ends.
+extern TAboutBox* AboutBox;

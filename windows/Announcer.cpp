@@ -1,0 +1,52 @@
+#include "Announcer.h"
+
+#include "SystemFunction.h"
+
+#include <oleauto.h>
+#include <uiautomationcore.h>
+
+#include <string>
+
+namespace {
+
+// From Windows 10 version 1709's UI Automation, which MinGW-w64's headers do not have yet.
+enum NotificationKind { NotificationKind_ActionCompleted = 2 };
+enum NotificationProcessing { NotificationProcessing_ImportantMostRecent = 1 };
+
+} // namespace
+
+Announcer::Voice Announcer::voice = RaiseNotification;
+
+Announcer::Announcer(HWND announcingWindow) : window(announcingWindow) {}
+
+void Announcer::Announce(std::wstring_view message) const {
+    if (!message.empty()) {
+        voice(window, message);
+    }
+}
+
+void RaiseNotification(HWND window, std::wstring_view message) {
+    using HostProvider = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
+    using Raise = HRESULT(WINAPI*)(IRawElementProviderSimple*, NotificationKind,
+                                   NotificationProcessing, BSTR, BSTR);
+    static const auto hostProvider =
+        SystemFunction<HostProvider>(L"uiautomationcore.dll", "UiaHostProviderFromHwnd");
+    static const auto raise =
+        SystemFunction<Raise>(L"uiautomationcore.dll", "UiaRaiseNotificationEvent");
+    if (hostProvider == nullptr || raise == nullptr) {
+        return;
+    }
+    IRawElementProviderSimple* provider = nullptr;
+    if (FAILED(hostProvider(window, &provider)) || provider == nullptr) {
+        return;
+    }
+    const std::wstring text(message);
+    BSTR displayString = SysAllocString(text.c_str());
+    BSTR activityId = SysAllocString(L"Paytrove.Result");
+    // The latest result replaces any that has not been spoken yet.
+    raise(provider, NotificationKind_ActionCompleted, NotificationProcessing_ImportantMostRecent,
+          displayString, activityId);
+    SysFreeString(activityId);
+    SysFreeString(displayString);
+    provider->Release();
+}

@@ -1,0 +1,175 @@
+#include "CalculatorWindow.h"
+
+#include "AboutWindow.h"
+#include "Announcement.h"
+#include "Bell.h"
+#include "ButtonGlyph.h"
+#include "CalculatorLayout.h"
+#include "CoreText.h"
+#include "ErrorBox.h"
+#include "WindowText.h"
+#include "WindowsCurrencySettings.h"
+
+#include <commctrl.h>
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+// Posted to the window when a handler has met an error, so that the event loop shows it
+// once the handler, and the focus change that ran it, have ended.
+constexpr UINT showErrorMessage = WM_APP + 1;
+
+struct ControlMember {
+    std::string_view name;
+    HWND TMainForm::*member;
+};
+
+constexpr ControlMember controlMembers[] = {
+    {"Label1", &TMainForm::Label1},   {"Label2", &TMainForm::Label2},
+    {"Label3", &TMainForm::Label3},   {"Label4", &TMainForm::Label4},
+    {"Label5", &TMainForm::Label5},   {"Label6", &TMainForm::Label6},
+    {"Hrly", &TMainForm::Hrly},       {"Dly", &TMainForm::Dly},
+    {"Wkly", &TMainForm::Wkly},       {"Mnthly", &TMainForm::Mnthly},
+    {"Yrly", &TMainForm::Yrly},       {"Tax", &TMainForm::Tax},
+    {"BitBtn2", &TMainForm::BitBtn2}, {"StatusBar", &TMainForm::StatusBar},
+    {"Flag", &TMainForm::Flag},
+};
+
+struct ExitHandler {
+    HWND TMainForm::*field;
+    void (TMainForm::*handler)();
+};
+
+constexpr ExitHandler exitHandlers[] = {
+    {&TMainForm::Hrly, &TMainForm::HrlyExit}, {&TMainForm::Dly, &TMainForm::DlyExit},
+    {&TMainForm::Wkly, &TMainForm::WklyExit}, {&TMainForm::Mnthly, &TMainForm::MnthlyExit},
+    {&TMainForm::Yrly, &TMainForm::YrlyExit}, {&TMainForm::Tax, &TMainForm::TaxChange},
+};
+
+// The period fields in period order, hourly first.
+constexpr HWND TMainForm::*periodFields[periodCount] = {
+    &TMainForm::Hrly, &TMainForm::Dly, &TMainForm::Wkly, &TMainForm::Mnthly, &TMainForm::Yrly};
+
+} // namespace
+
+TMainForm::TMainForm() : FormWindow(calculator_layout::window) {
+    Create(WS_OVERLAPPEDWINDOW, nullptr);
+    for (const ControlMember& control : controlMembers) {
+        this->*control.member = Control(control.name);
+    }
+    for (const ExitHandler& exit : exitHandlers) {
+        exitEvents.OnExit(this->*exit.field,
+                          [this, handler = exit.handler] { (this->*handler)(); });
+    }
+    announcer = std::make_unique<Announcer>(Handle());
+    FormCreate();
+}
+
+void TMainForm::LaidOut() {
+    // Also while the window is made, before the members name their controls.
+    SetButtonGlyph(Control("BitBtn2"), FromCoreText(calculator_layout::aboutGlyph), Scale(16),
+                   Scale(calculator_layout::glyphSpacing));
+}
+
+void TMainForm::FormCreate() {
+    ShowOutcome(calculator.Start());
+}
+
+void TMainForm::HrlyExit() {
+    Recalculate('H', Hrly);
+}
+void TMainForm::DlyExit() {
+    Recalculate('D', Dly);
+}
+void TMainForm::WklyExit() {
+    Recalculate('W', Wkly);
+}
+void TMainForm::MnthlyExit() {
+    Recalculate('M', Mnthly);
+}
+void TMainForm::YrlyExit() {
+    Recalculate('Y', Yrly);
+}
+
+void TMainForm::BitBtn2Click() {
+    AboutBox->ShowInFront();
+}
+
+void TMainForm::Recalculate(char periodLetter, HWND field) {
+    const Outcome outcome = calculator.Recalculate(periodLetter, ToCoreText(WindowText(field)),
+                                                   ToCoreText(WindowText(Tax)));
+    ShowOutcome(outcome);
+    AnnounceOutcome(outcome);
+}
+
+void TMainForm::TaxChange() {
+    const Outcome outcome = calculator.TaxChange(ToCoreText(WindowText(Tax)));
+    ShowOutcome(outcome);
+    AnnounceOutcome(outcome);
+}
+
+void TMainForm::ShowOutcome(const Outcome& outcome) {
+    SendMessageW(StatusBar, SB_SETTEXTW, 0,
+                 reinterpret_cast<LPARAM>(FromCoreText(outcome.statusLine).c_str()));
+    if (outcome.amounts) {
+        for (std::size_t period = 0; period < periodCount; ++period) {
+            SetWindowTextW(this->*periodFields[period],
+                           FromCoreText((*outcome.amounts)[period]).c_str());
+        }
+    }
+    if (outcome.grossNetLabel) {
+        SetFlag(FromCoreText(*outcome.grossNetLabel));
+    }
+    if (outcome.beep) {
+        Beep();
+    }
+    if (outcome.error) {
+        errors.push_back(FromCoreText(*outcome.error));
+        PostMessageW(Handle(), showErrorMessage, 0, 0);
+    }
+}
+
+void TMainForm::AnnounceOutcome(const Outcome& outcome) {
+    const std::wstring message = FromCoreText(Announcement(outcome));
+    // Leaving a field whose amount did not change shows the same amounts again, which is no
+    // news; a rejection beeps, and is spoken every time.
+    if (message != lastAnnouncement || outcome.beep) {
+        announcer->Announce(message);
+    }
+    lastAnnouncement = message;
+}
+
+void TMainForm::SetFlag(const std::wstring& caption) {
+    SetWindowTextW(Flag, caption.c_str());
+    SizeToText(Flag);
+}
+
+LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && reinterpret_cast<HWND>(lParam) == BitBtn2) {
+            BitBtn2Click();
+        }
+        return 0;
+    case showErrorMessage:
+        if (!errors.empty()) {
+            const std::wstring error = std::move(errors.front());
+            errors.pop_front();
+            ShowErrorBox(error);
+        }
+        return 0;
+    case WM_SETTINGCHANGE:
+        ReadCurrencySettingsOnSettingChange(reinterpret_cast<const wchar_t*>(lParam));
+        return FormWindow::HandleMessage(message, wParam, lParam);
+    case WM_CLOSE:
+        // Closing the calculator ends the program, whatever other window is open.
+        DestroyWindow(Handle());
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return FormWindow::HandleMessage(message, wParam, lParam);
+    }
+}

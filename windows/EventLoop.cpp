@@ -1,0 +1,19 @@
+#include "EventLoop.h"
+
+#include "DialogKeys.h"
+
+void DispatchOne(MSG& msg) {
+    if (HandleDialogKey(msg)) {
+        return;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
+
+int RunEventLoop() {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        DispatchOne(msg);
+    }
+    return int(msg.wParam);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Dpi.h"
+#include "Hints.h"
+#include "WindowLayout.h"
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+// What the two windows share: a window of its own class, named as its layout says, built
+// with the layout's controls in the layout's order (which Windows takes as the tab order and
+// screen readers as the reading order), scaled to the screen it is on, with the layout's
+// fonts, hints and descriptions. It gives the focus back to the control that had it when it
+// is activated again, the first control in tab order at first.
+class FormWindow {
+public:
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+    virtual ~FormWindow();
+
+    HWND Handle() const { return window; }
+    HWND Control(std::string_view name) const;
+    int Dpi() const { return dpi; }
+
+protected:
+    explicit FormWindow(const WindowLayout& windowLayout);
+
+    // Makes the window, hidden, and its controls. The owner, if any, keeps the window in
+    // front of it and takes it along when it closes.
+    void Create(DWORD style, HWND owner);
+
+    // Everything a window does with a message; the default does what every form does.
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // After the controls have been placed and given their fonts for the window's scale.
+    virtual void LaidOut() {}
+
+    // A hint of the control's own, which screen readers read as its description.
+    void AddHint(HWND control, std::wstring_view hint);
+
+    // Sizes a caption to its text in its font.
+    void SizeToText(HWND label) const;
+
+    int Scale(int pixels) const { return Scaled(pixels, dpi); }
+
+    const WindowLayout& layout;
+
+private:
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    void CreateControls();
+    void LayOut();
+    void DockStatusBar() const;
+    HWND ParentOf(const ControlLayout& control) const;
+    LRESULT ColourStatic(HDC dc, HWND control) const;
+
+    HWND window = nullptr;
+    // In the layout's order.
+    std::vector<HWND> controls;
+    std::map<const FontLayout*, HFONT> fonts;
+    std::unique_ptr<Hints> hints;
+    HWND focusToRestore = nullptr;
+    int dpi = layoutDpi;
+    bool built = false;
+};
