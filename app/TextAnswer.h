@@ -29,7 +29,8 @@ std::string EscapedText(std::string_view text);
 // past its first 40 characters cut short and followed by its length in bytes.
 std::string QuotedArgument(std::string_view argument);
 
-// Writes the answer's texts to standard output and standard error, in the character set of
-// the environment's locale, and returns its exit status, or exitWriteFailed when standard
-// output cannot take them.
+// Writes the answer's texts to standard output and standard error and returns its exit
+// status, or exitWriteFailed when standard output cannot take them. On Linux the texts are
+// written in the character set of the environment's locale (LocaleAnswerWriter); on Windows
+// as Unicode into a console and as UTF-8 into a file or a pipe (WindowsAnswerWriter).
 int WriteAnswer(const TextAnswer& answer);

@@ -6,13 +6,23 @@ find_program(PAYTROVE_WINE wine REQUIRED)
 find_program(PAYTROVE_WINESERVER wineserver REQUIRED)
 
 set(PAYTROVE_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-set(wine_run ${CMAKE_BINARY_DIR}/wine-run.sh)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${wine_run} @ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_run})
+set(PAYTROVE_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run.sh)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${PAYTROVE_WINE_RUN} @ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PAYTROVE_WINE_RUN})
 
-# wineboot makes the prefix; its server lingers a few seconds after, so wait for it to end
-# rather than leave it running. No display: the prefix needs no window.
 add_custom_command(OUTPUT ${PAYTROVE_WINE_PREFIX}/system.reg
-    COMMAND ${wine_run} --make-prefix
+    COMMAND ${PAYTROVE_WINE_RUN} --make-prefix
     COMMENT "Making the Wine prefix for the Windows tests")
 add_custom_target(wine_prefix ALL DEPENDS ${PAYTROVE_WINE_PREFIX}/system.reg)
+
+# Wine's server and services run from before the first Windows test to after the last.
+add_test(NAME wine_start COMMAND ${PAYTROVE_WINE_RUN} --start)
+add_test(NAME wine_stop COMMAND ${PAYTROVE_WINE_RUN} --stop)
+set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 60)
+set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+
+# A test of a Windows program: add_test's arguments, run while Wine's services are up.
+function(add_wine_test name)
+    add_test(NAME ${name} ${ARGN})
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
+endfunction()

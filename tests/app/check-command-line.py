@@ -3,7 +3,12 @@
 standard output, standard error and exit status exactly; then checks that Qt's own options
 still reach Qt when the window opens.
 
-    check-command-line.py PAYTROVE LOCALE     (LOCALE: en_US.UTF-8 or de_DE.UTF-8)
+    check-command-line.py PAYTROVE LOCALE [EMULATOR]   (LOCALE: en_US.UTF-8 or de_DE.UTF-8)
+
+With EMULATOR, PAYTROVE is the Windows console program, run through EMULATOR under Wine,
+which takes the Windows locale from LOCALE: the table runs without the cases that only a
+Linux program can meet (arguments that are not text, command lines beyond Windows' 32767
+characters), and the checks of the terminal's character set and of the window are left out.
 """
 import os
 import resource
@@ -11,6 +16,8 @@ import subprocess
 import sys
 
 paytrove, locale = sys.argv[1], sys.argv[2]
+emulator = sys.argv[3:4]
+windows = bool(emulator)
 
 USAGE = """\
 Usage: paytrove [OPTION]...
@@ -31,13 +38,17 @@ currency format. Qt's own options (-platform, -style, ...) go to the window.
 Example: paytrove --yearly 52000 --tax 15
 """
 HINT = 'Try "paytrove --help" for more information.\n'
-# The longest single argument Linux passes to a program (MAX_ARG_STRLEN less the NUL).
-LONGEST = 128 * 1024 - 1
+# The longest single argument Linux passes to a program (MAX_ARG_STRLEN less the NUL); on
+# Windows the whole command line holds at most 32767 characters.
+LONGEST = 30000 if windows else 128 * 1024 - 1
+WINDOWS_COMMAND_LINE = 32767
 
 
-def amounts(en_us, de_de):
-    """The five amount lines and what follows them, written for each locale."""
-    return {"en_US.UTF-8": en_us, "de_DE.UTF-8": de_de}
+def amounts(en_us, de_de, windows_en_us=None):
+    """The five amount lines and what follows them, written for each locale; Windows' own
+    en-US format puts a negative amount in parentheses where glibc's writes a minus."""
+    return {"en_US.UTF-8": en_us, "de_DE.UTF-8": de_de,
+            "Windows en_US.UTF-8": windows_en_us or en_us, "Windows de_DE.UTF-8": de_de}
 
 
 def periods(*texts):
@@ -62,6 +73,8 @@ CASES = [
         periods("-$7.12", "-$51.44", "-$284.88", "-$1,234.50", "-$14,814.00") +
         "Gross Income\n",
         periods("-7,12 €", "-51,44 €", "-284,88 €", "-1.234,50 €", "-14.814,00 €") +
+        "Gross Income\n",
+        periods("($7.12)", "($51.44)", "($284.88)", "($1,234.50)", "($14,814.00)") +
         "Gross Income\n"), "", 0),
     (["--yearly", "52000"], amounts(
         periods("$25.00", "$200.00", "$1,000.00", "$4,333.33", "$52,000.00") + "Gross Income\n",
@@ -86,6 +99,8 @@ CASES = [
         periods("-$2.00", "-$16.00", "-$80.00", "-$346.67", "-$4,160.00") +
         "Net Income\nGet real, it's never THAT bad!\n",
         periods("-2,00 €", "-16,00 €", "-80,00 €", "-346,67 €", "-4.160,00 €") +
+        "Net Income\nGet real, it's never THAT bad!\n",
+        periods("($2.00)", "($16.00)", "($80.00)", "($346.67)", "($4,160.00)") +
         "Net Income\nGet real, it's never THAT bad!\n"), "", 0),
     # An empty bracket field means gross amounts, as in the window.
     (["--hourly", "10", "--tax", ""], {k: v + "Gross Income\n" for k, v in HOURLY_10.items()},
@@ -172,15 +187,23 @@ def shown(arguments):
 
 
 def run(arguments, stdout=subprocess.PIPE, locale_name=locale):
-    return subprocess.run([paytrove, *arguments], stdout=stdout, stderr=subprocess.PIPE,
-                          env=environment(locale_name), timeout=60, preexec_fn=no_core_files)
+    return subprocess.run([*emulator, paytrove, *arguments], stdout=stdout,
+                          stderr=subprocess.PIPE, env=environment(locale_name), timeout=60,
+                          preexec_fn=no_core_files)
+
+
+def fits_windows(arguments):
+    """Windows passes text alone, and at most 32767 characters of it with the program's name."""
+    return (all(isinstance(a, str) for a in arguments) and
+            sum(len(a) + 3 for a in arguments) + len(paytrove) < WINDOWS_COMMAND_LINE)
 
 
 def check_table():
     failures = 0
-    for arguments, expected_out, expected_err, expected_status in CASES:
+    cases = [c for c in CASES if not windows or fits_windows(c[0])]
+    for arguments, expected_out, expected_err, expected_status in cases:
         if isinstance(expected_out, dict):
-            expected_out = expected_out[locale]
+            expected_out = expected_out[("Windows " if windows else "") + locale]
         result = run(arguments)
         got = (result.stdout.decode("utf-8", "replace"), result.stderr.decode("utf-8", "replace"),
                result.returncode)
@@ -191,7 +214,7 @@ def check_table():
                                              (expected_out, expected_err, expected_status)):
                 if value != expected:
                     print(f"  {name}: {value!r:.400}\n  expected: {expected!r:.400}")
-    return len(CASES), failures
+    return len(cases), failures
 
 
 def check_unwritable_output():
@@ -245,9 +268,10 @@ def check_window_takes_qt_options():
     return failures
 
 
-cases, failures = check_table()
-failures += (check_unwritable_output() + check_other_character_set() +
-             check_window_takes_qt_options())
-checks = cases + 6
+checks, failures = check_table()
+if not windows:
+    failures += (check_unwritable_output() + check_other_character_set() +
+                 check_window_takes_qt_options())
+    checks += 6
 print(f"{checks - failures} passed, {failures} failed ({locale})")
 sys.exit(1 if failures else 0)
