@@ -4,7 +4,6 @@ namespace {
 
 HWND watchedWindow = nullptr;
 HHOOK hook = nullptr;
-bool paintSeen = false;
 
 BOOL CALLBACK NeedsPaint(HWND control, LPARAM found) {
     if (IsWindowVisible(control) && GetUpdateRect(control, nullptr, FALSE)) {
@@ -30,18 +29,18 @@ void Finish() {
     PostQuitMessage(0);
 }
 
-// Sees every message the event loop takes, before it is dispatched. Windows hands out paint
-// messages only when no posted message waits, one window at a time; the message posted
-// after each paint comes back right after that paint has been dispatched, so the check runs
-// between any two paints and once after the last.
+// Sees every message the event loop takes, before it is dispatched. Showing a window
+// paints it and its controls at once (UpdateWindow); whatever is still to paint comes as
+// paint messages, which Windows hands out only when no posted message waits. The message
+// posted at the start and after each paint comes back once the window is shown and
+// after that paint has been dispatched, so the check runs between any two paints and once
+// after the last.
 LRESULT CALLBACK WatchMessages(int code, WPARAM removal, LPARAM message) {
     if (code == HC_ACTION && removal == PM_REMOVE) {
         const MSG& taken = *reinterpret_cast<const MSG*>(message);
         if (taken.message == WM_PAINT) {
-            paintSeen = true;
             PostMessageW(nullptr, WM_NULL, 0, 0);
-        } else if (paintSeen && taken.message == WM_NULL && taken.hwnd == nullptr &&
-                   WholeWindowPainted()) {
+        } else if (taken.message == WM_NULL && taken.hwnd == nullptr && WholeWindowPainted()) {
             Finish();
         }
     }
@@ -53,4 +52,5 @@ LRESULT CALLBACK WatchMessages(int code, WPARAM removal, LPARAM message) {
 void QuitAfterFirstPaint(HWND window) {
     watchedWindow = window;
     hook = SetWindowsHookExW(WH_GETMESSAGE, WatchMessages, nullptr, GetCurrentThreadId());
+    PostMessageW(nullptr, WM_NULL, 0, 0);
 }

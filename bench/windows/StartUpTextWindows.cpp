@@ -29,13 +29,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     constexpr DWORD style = WS_OVERLAPPEDWINDOW;
     RECT outer{200, 111, 200 + 242, 111 + 145};
     AdjustWindowRect(&outer, style, FALSE);
-    const HWND window =
-        CreateWindowExW(0, L"TextWindow", L"Text", style, outer.left, outer.top,
-                        outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                        instance, nullptr);
+    const HWND window = CreateWindowExW(0, L"TextWindow", L"Text", style, outer.left, outer.top,
+                                        outer.right - outer.left, outer.bottom - outer.top, nullptr,
+                                        nullptr, instance, nullptr);
     const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
-    const HWND label = CreateWindowExW(0, L"STATIC", L"Hourly:", WS_CHILD | WS_VISIBLE, 2, 13,
-                                       33, 13, window, nullptr, instance, nullptr);
+    const HWND label = CreateWindowExW(0, L"STATIC", L"Hourly:", WS_CHILD | WS_VISIBLE, 2, 13, 33,
+                                       13, window, nullptr, instance, nullptr);
     const HWND field =
         CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 42, 10,
                         55, 21, window, nullptr, instance, nullptr);

@@ -74,8 +74,8 @@ FunctionEnd
 
 Section
     SetOutPath "$INSTDIR"
-    File "${PROGRAMS}\paytrove.exe"
-    File "${PROGRAMS}\paytrove.com"
+    File "${PROGRAMS}/paytrove.exe"
+    File "${PROGRAMS}/paytrove.com"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "${SHORTCUT}" "$INSTDIR\paytrove.exe" "" "$INSTDIR\paytrove.exe" 0 \

@@ -34,14 +34,14 @@ struct Box {
 // Client coordinates at 96 pixels per inch. Controls on the about window's panel are
 // placed 8 pixels right of and below where the panel puts them.
 constexpr Box calculatorFrames[] = {
-    {"Hrly", 42, 10, 55, 21},    {"Dly", 156, 10, 64, 21},  {"Wkly", 42, 40, 71, 21},
-    {"Mnthly", 156, 40, 83, 21}, {"Yrly", 42, 69, 87, 21},  {"Tax", 110, 101, 43, 21},
+    {"Hrly", 42, 10, 55, 21},     {"Dly", 156, 10, 64, 21}, {"Wkly", 42, 40, 71, 21},
+    {"Mnthly", 156, 40, 83, 21},  {"Yrly", 42, 69, 87, 21}, {"Tax", 110, 101, 43, 21},
     {"BitBtn2", 168, 99, 65, 25},
 };
 // Captions size themselves to their text, which a substitute font may make a little wider.
 constexpr Box calculatorCaptions[] = {
-    {"Label1", 2, 13, 33, 13},  {"Label2", 117, 13, 26, 13}, {"Label3", 2, 42, 39, 13},
-    {"Label4", 117, 42, 40, 13}, {"Label5", 2, 71, 32, 13},  {"Label6", 2, 105, 107, 13},
+    {"Label1", 2, 13, 33, 13},   {"Label2", 117, 13, 26, 13}, {"Label3", 2, 42, 39, 13},
+    {"Label4", 117, 42, 40, 13}, {"Label5", 2, 71, 32, 13},   {"Label6", 2, 105, 107, 13},
 };
 constexpr Box statusBar = {"StatusBar", 0, 126, 242, 19};
 
@@ -58,9 +58,11 @@ constexpr Box aboutCaptions[] = {
 // its columns show, and a strip of panel right of them; its bottom 3 rows do not.
 constexpr Box picture = {"AboutImg", 8 + 24, 8 + 72, 325, 257};
 
-// How far beyond its place a control's pixels are looked for, and how much wider than laid
-// out a caption's text may run.
+// How far beyond its place a control's pixels are looked for: less for frames, whose
+// neighbours may come as close as 2 pixels; and how much wider than laid out a caption's text
+// may run.
 constexpr int searchMargin = 3;
+constexpr int frameMargin = 2;
 constexpr int captionSlack = 2;
 
 int failures = 0;
@@ -95,13 +97,16 @@ public:
 
     bool Ink(int x, int y) const { return screenshot.At(x, y) != background; }
 
-    // A framed control's edges, found from outside inwards along its middle row and column.
+    // A framed control's edges, found from outside inwards along the row just below its top
+    // edge and the column just right of its left edge, which no caption beside it reaches.
     void Frame(const Box& box) const {
         const Rect expected = Place(box);
-        const int margin = Scaled(searchMargin);
-        const int row = (expected.top + expected.bottom) / 2;
-        const int column = (expected.left + expected.right) / 2;
-        const auto inwards = [&](int from, int to, int step, auto ink) {
+        const int margin = Scaled(frameMargin);
+        const int row = expected.top + Scaled(1);
+        const int column = expected.left + Scaled(1);
+        const int middleX = (expected.left + expected.right) / 2;
+        const int middleY = (expected.top + expected.bottom) / 2;
+        const auto inwards = [](int from, int to, int step, auto ink) {
             for (int at = from; at != to; at += step) {
                 if (ink(at)) {
                     return at;
@@ -109,21 +114,19 @@ public:
             }
             return to;
         };
-        const int left = inwards(expected.left - margin, column, 1, [&](int x) { return Ink(x, row); });
-        const int right =
-            inwards(expected.right - 1 + margin, column, -1, [&](int x) { return Ink(x, row); });
-        const int top = inwards(expected.top - margin, row, 1, [&](int y) { return Ink(column, y); });
-        const int bottom =
-            inwards(expected.bottom - 1 + margin, row, -1, [&](int y) { return Ink(column, y); });
-        Expect(box, "left edge", left, expected.left);
-        Expect(box, "right edge", right, expected.right - 1);
-        Expect(box, "top edge", top, expected.top);
-        Expect(box, "bottom edge", bottom, expected.bottom - 1);
+        const auto inRow = [&](int x) { return Ink(x, row); };
+        const auto inColumn = [&](int y) { return Ink(column, y); };
+        Expect(box, "left edge", inwards(expected.left - margin, middleX, 1, inRow), expected.left);
+        Expect(box, "right edge", inwards(expected.right - 1 + margin, middleX, -1, inRow),
+               expected.right - 1);
+        Expect(box, "top edge", inwards(expected.top - margin, middleY, 1, inColumn), expected.top);
+        Expect(box, "bottom edge", inwards(expected.bottom - 1 + margin, middleY, -1, inColumn),
+               expected.bottom - 1);
     }
 
-    // The bounding box of what is drawn around a control's place, leaving out the framed
-    // controls next to it.
-    Rect InkAround(const Box& box, const std::vector<Rect>& framed) const {
+    // The bounding box of what is drawn around a control's place, leaving out the places of
+    // the controls next to it.
+    Rect InkAround(const Box& box, const std::vector<Rect>& others) const {
         const Rect expected = Place(box);
         const int margin = Scaled(searchMargin);
         Rect found{screenshot.Width(), screenshot.Height(), -1, -1};
@@ -131,9 +134,9 @@ public:
              y < std::min(screenshot.Height(), expected.bottom + margin); ++y) {
             for (int x = std::max(0, expected.left - margin);
                  x < std::min(screenshot.Width(), expected.right + margin); ++x) {
-                const bool inFrame = std::any_of(framed.begin(), framed.end(),
-                                                 [&](const Rect& r) { return r.Contains(x, y); });
-                if (!inFrame && Ink(x, y)) {
+                const bool elsewhere = std::any_of(others.begin(), others.end(),
+                                                   [&](const Rect& r) { return r.Contains(x, y); });
+                if (!elsewhere && Ink(x, y)) {
                     found = {std::min(found.left, x), std::min(found.top, y),
                              std::max(found.right, x + 1), std::max(found.bottom, y + 1)};
                 }
@@ -143,9 +146,9 @@ public:
     }
 
     // A caption's text lies within its place, starting at its left edge.
-    void Caption(const Box& box, const std::vector<Rect>& framed) const {
+    void Caption(const Box& box, const std::vector<Rect>& others) const {
         const Rect expected = Place(box);
-        const Rect ink = InkAround(box, framed);
+        const Rect ink = InkAround(box, others);
         if (ink.right < 0) {
             std::printf("FAIL: %s %s: nothing drawn\n", name, box.name);
             ++failures;
@@ -212,25 +215,30 @@ void Settle() {
     }
 }
 
-template <typename Boxes>
-std::vector<Rect> Places(const Judge& judge, const Boxes& boxes) {
+// The places of every control in the list but one.
+std::vector<Rect> PlacesBut(const Judge& judge, const std::vector<Box>& boxes, const Box& but) {
     std::vector<Rect> places;
     for (const Box& box : boxes) {
-        places.push_back(judge.Place(box));
+        if (&box != &but) {
+            places.push_back(judge.Place(box));
+        }
     }
     return places;
 }
 
 void CheckCalculator(const Screenshot& shot, int dpi) {
     const Judge judge("calculator window", shot, dpi);
-    const std::vector<Rect> framed = Places(judge, calculatorFrames);
+    std::vector<Box> all(std::begin(calculatorFrames), std::end(calculatorFrames));
+    all.insert(all.end(), std::begin(calculatorCaptions), std::end(calculatorCaptions));
     for (const Box& box : calculatorFrames) {
         judge.Frame(box);
     }
-    for (const Box& box : calculatorCaptions) {
-        judge.Caption(box, framed);
+    for (const Box& box : all) {
+        if (&box >= &all[std::size(calculatorFrames)]) {
+            judge.Caption(box, PlacesBut(judge, all, box));
+        }
     }
-    judge.StatusBar(statusBar, framed);
+    judge.StatusBar(statusBar, PlacesBut(judge, all, statusBar));
 }
 
 void CheckAboutBox(const Screenshot& shot, int dpi) {
@@ -238,10 +246,13 @@ void CheckAboutBox(const Screenshot& shot, int dpi) {
     for (const Box& box : aboutFrames) {
         judge.Frame(box);
     }
-    const std::vector<Rect> framed = Places(judge, aboutFrames);
-    for (const Box& box : aboutCaptions) {
-        // Inside the panel, its frame is no neighbour to leave out.
-        judge.Caption(box, {framed[1]});
+    // The panel holds the captions: only the button and the other captions are neighbours.
+    std::vector<Box> neighbours = {aboutFrames[1]};
+    neighbours.insert(neighbours.end(), std::begin(aboutCaptions), std::end(aboutCaptions));
+    for (const Box& box : neighbours) {
+        if (&box != &neighbours[0]) {
+            judge.Caption(box, PlacesBut(judge, neighbours, box));
+        }
     }
     judge.Picture(picture);
     if (shot.Width() != judge.Scaled(395)) {

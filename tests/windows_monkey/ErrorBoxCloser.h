@@ -2,10 +2,7 @@
 
 #include <windows.h>
 
-#include <atomic>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 // What one message box showed.
@@ -16,9 +13,8 @@ struct SeenBox {
     int buttons = 0;
 };
 
-// Watches, from a thread of its own, for the message boxes of this program: a box runs its
-// own message loop on the GUI thread, which waits in it until someone presses OK. This
-// reads each box as it opens and presses its OK button, as a person would.
+// Reads each message box of the GUI thread as it becomes active and presses its OK button,
+// as a person would: a box runs its own message loop, which would otherwise wait for ever.
 class ErrorBoxCloser {
 public:
     ErrorBoxCloser();
@@ -28,10 +24,5 @@ public:
     std::vector<SeenBox> Take();
 
 private:
-    void Watch();
-
-    std::atomic<bool> stop{false};
-    std::mutex lock;
-    std::vector<SeenBox> seen;
-    std::thread watcher;
+    HHOOK hook = nullptr;
 };

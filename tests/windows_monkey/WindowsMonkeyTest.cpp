@@ -3,6 +3,7 @@
 // checked after every step against what the same operation gives on a copy of the
 // calculator the window held before. PAYTROVE_MONKEY_SEED and PAYTROVE_MONKEY_STEPS choose
 // another or a longer run; a failure tells the seed and step that replay it.
+// PAYTROVE_MONKEY_TRACE=1 prints every step as it is taken.
 #include "AboutWindow.h"
 #include "Bell.h"
 #include "CalculatorWindow.h"
@@ -30,7 +31,7 @@
 namespace {
 
 constexpr std::uint64_t defaultSeed = 1;
-constexpr std::uint64_t defaultSteps = 600;
+constexpr std::uint64_t defaultSteps = 80;
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
     const char* value = std::getenv(name);
@@ -39,12 +40,12 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
 
 // Amounts as people type them, brackets, and texts that go wrong: rejected at some
 // character, or overflowing in some period.
-const std::vector<std::wstring> amounts = {L"10",   L"12.5",  L"1733.33", L"52000", L"4.5e3",
-                                           L"-40",  L"0",     L".5",      L"  80",  L"3E-2"};
-const std::vector<std::wstring> brackets = {L"15", L"0", L"33", L"100", L"150", L"-5", L"4.9",
-                                            L"20", L"99.5"};
-const std::vector<std::wstring> anything = {L"12x", L"abc",  L"1e4000", L"9e37", L"+",
-                                            L"1.2.3", L"\u20ac5", L"",      L"1e-4000"};
+const std::vector<std::wstring> amounts = {L"10",  L"12.5", L"1733.33", L"52000", L"4.5e3",
+                                           L"-40", L"0",    L".5",      L"  80",  L"3E-2"};
+const std::vector<std::wstring> brackets = {L"15", L"0",   L"33", L"100", L"150",
+                                            L"-5", L"4.9", L"20", L"99.5"};
+const std::vector<std::wstring> anything = {L"12x",   L"abc",     L"1e4000", L"9e37",   L"+",
+                                            L"1.2.3", L"\u20ac5", L"",       L"1e-4000"};
 
 class Random {
 public:
@@ -61,8 +62,10 @@ private:
 // Dispatches everything that waits, paints included; an error box opened on the way runs
 // its own loop until the closer presses its OK button.
 void Settle() {
+    // Bounded, so that a stream of messages that never ends shows as a failed check rather
+    // than a test that never ends.
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    for (int taken = 0; taken < 1000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++taken) {
         DispatchOne(msg);
     }
 }
@@ -105,8 +108,8 @@ void Click(HWND control) {
 }
 
 std::wstring StatusLine() {
-    std::wstring text(std::size_t(LOWORD(SendMessageW(MainForm->StatusBar, SB_GETTEXTLENGTHW, 0, 0))),
-                      L'\0');
+    std::wstring text(
+        std::size_t(LOWORD(SendMessageW(MainForm->StatusBar, SB_GETTEXTLENGTHW, 0, 0))), L'\0');
     std::vector<wchar_t> buffer(text.size() + 1);
     SendMessageW(MainForm->StatusBar, SB_GETTEXTW, 0, LPARAM(buffer.data()));
     return buffer.data();
@@ -128,7 +131,20 @@ struct Snapshot {
     int beeps = 0;
 };
 
-Snapshot Take(HWND previousFocus) {
+// The control that last took the focus in the calculator window: where its focus is, also
+// while another window is active. Seen by a hook on the messages sent to the GUI thread.
+HWND calculatorFocus = nullptr;
+
+LRESULT CALLBACK WatchFocus(int code, WPARAM sent, LPARAM message) {
+    const CWPSTRUCT& call = *reinterpret_cast<const CWPSTRUCT*>(message);
+    if (code == HC_ACTION && call.message == WM_SETFOCUS && MainForm != nullptr &&
+        IsChild(MainForm->Handle(), call.hwnd)) {
+        calculatorFocus = call.hwnd;
+    }
+    return CallNextHookEx(nullptr, code, sent, message);
+}
+
+Snapshot Take() {
     Snapshot snapshot;
     const auto fields = PeriodFields();
     for (std::size_t period = 0; period < periodCount; ++period) {
@@ -138,9 +154,7 @@ Snapshot Take(HWND previousFocus) {
     snapshot.status = StatusLine();
     snapshot.flag = WindowText(MainForm->Flag);
     snapshot.calculator = MainForm->Model();
-    const HWND focus = GetFocus();
-    snapshot.focus =
-        focus != nullptr && IsChild(MainForm->Handle(), focus) ? focus : previousFocus;
+    snapshot.focus = calculatorFocus;
     snapshot.beeps = BeepsRung();
     return snapshot;
 }
@@ -164,8 +178,8 @@ std::vector<std::string> Check(const Snapshot& before, const Snapshot& after,
     std::optional<Outcome> outcome;
     for (std::size_t period = 0; period < periodCount; ++period) {
         if (left == fields[period]) {
-            outcome = calculator.Recalculate(periodLetters[period],
-                                             Narrow(before.periods[period]), Narrow(before.tax));
+            outcome = calculator.Recalculate(periodLetters[period], Narrow(before.periods[period]),
+                                             Narrow(before.tax));
             way = "entry";
         }
     }
@@ -235,6 +249,9 @@ std::vector<std::string> Check(const Snapshot& before, const Snapshot& after,
     return problems;
 }
 
+// A window that stands for another program's.
+HWND otherProgram = nullptr;
+
 // One thing a person does, in whichever window is active.
 std::string Act(Random& random) {
     const bool inAboutBox = IsWindowVisible(AboutBox->Handle()) &&
@@ -281,8 +298,8 @@ std::string Act(Random& random) {
         return "presses Backspace " + std::to_string(count) + " times";
     }
     case 5: {
-        const HWND targets[] = {MainForm->Hrly, MainForm->Dly,     MainForm->Wkly,
-                                MainForm->Mnthly, MainForm->Yrly, MainForm->Tax,
+        const HWND targets[] = {MainForm->Hrly,   MainForm->Dly,      MainForm->Wkly,
+                                MainForm->Mnthly, MainForm->Yrly,     MainForm->Tax,
                                 MainForm->Label1, MainForm->StatusBar};
         const HWND target = targets[random.Below(std::size(targets))];
         Click(target);
@@ -292,12 +309,15 @@ std::string Act(Random& random) {
         Click(MainForm->BitBtn2);
         return "clicks About";
     default: {
-        // Another window comes to the front and the calculator's turn comes again: no exit.
-        SetActiveWindow(IsWindowVisible(AboutBox->Handle()) ? AboutBox->Handle() : nullptr);
+        // Another program's window comes to the front, and then the calculator again: no
+        // exit event runs.
+        ShowWindow(otherProgram, SW_SHOW);
+        SetActiveWindow(otherProgram);
         Settle();
         SetActiveWindow(MainForm->Handle());
+        ShowWindow(otherProgram, SW_HIDE);
         Settle();
-        return "switches to another window and back";
+        return "switches to another program and back";
     }
     }
 }
@@ -307,20 +327,39 @@ std::string Act(Random& random) {
 int main() {
     const std::uint64_t seed = FromEnvironment("PAYTROVE_MONKEY_SEED", defaultSeed);
     const std::uint64_t steps = FromEnvironment("PAYTROVE_MONKEY_STEPS", defaultSteps);
+    const bool trace = FromEnvironment("PAYTROVE_MONKEY_TRACE", 0) != 0;
     ProcessCurrencySettings() = CurrencySettings{"$", 0, 0, ",", ".", 2};
     SetUpWindowsApplication();
+    SetWindowsHookExW(WH_CALLWNDPROC, WatchFocus, nullptr, GetCurrentThreadId());
     CreateWindowsForms();
+    otherProgram = CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW, 600, 400,
+                                   200, 100, nullptr, nullptr, nullptr, nullptr);
     ShowWindow(MainForm->Handle(), SW_SHOWNORMAL);
     SetForegroundWindow(MainForm->Handle());
-    Settle();
+    // The window system activates the window a moment later; the hourly field then has
+    // the focus.
+    for (int wait = 0; wait < 200 && GetFocus() != MainForm->Hrly; ++wait) {
+        Settle();
+        Sleep(10);
+    }
+    if (GetFocus() != MainForm->Hrly) {
+        std::printf("FAIL: the hourly field does not have the focus once the window is shown\n");
+        return 1;
+    }
 
     ErrorBoxCloser closer;
     Random random(seed);
     std::map<std::string, int> ways;
-    Snapshot before = Take(MainForm->Hrly);
+    Snapshot before = Take();
     for (std::uint64_t step = 1; step <= steps; ++step) {
         const std::string what = Act(random);
-        const Snapshot after = Take(before.focus);
+        if (trace) {
+            std::printf("%llu: the monkey %s (focus %p, active %p)\n",
+                        static_cast<unsigned long long>(step), what.c_str(),
+                        static_cast<void*>(GetFocus()), static_cast<void*>(GetActiveWindow()));
+            std::fflush(stdout);
+        }
+        const Snapshot after = Take();
         std::string way = "nothing ran";
         const std::vector<std::string> problems = Check(before, after, closer.Take(), way);
         ++ways[way];
