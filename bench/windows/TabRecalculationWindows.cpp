@@ -94,6 +94,26 @@ bool TimeTabs(const wchar_t* bracket, Figures& figures) {
     return true;
 }
 
+// The same Tab where no handler runs, from the About button to the tax-bracket field: what
+// the system's own focus change costs.
+bool TimeBareTabs(std::vector<double>& samples) {
+    SetWindowTextW(MainForm->Tax, L"");
+    for (int i = 0; i < rounds; ++i) {
+        SetFocus(MainForm->BitBtn2);
+        DispatchWaiting(true);
+        const LONGLONG start = Now();
+        PressTab(MainForm->BitBtn2);
+        DispatchWaiting(false);
+        const LONGLONG moved = Now();
+        if (GetFocus() != MainForm->Tax) {
+            std::fputs("the Tab did not reach the tax-bracket field\n", stderr);
+            return false;
+        }
+        samples.push_back(Microseconds(start, moved));
+    }
+    return true;
+}
+
 } // namespace
 
 int main() {
@@ -107,7 +127,8 @@ int main() {
 
     Figures gross;
     Figures net;
-    const bool measured = TimeTabs(L"", gross) && TimeTabs(L"15", net);
+    std::vector<double> bare;
+    const bool measured = TimeTabs(L"", gross) && TimeTabs(L"15", net) && TimeBareTabs(bare);
     DestroyWindowsForms();
     if (!measured) {
         return 1;
@@ -120,6 +141,7 @@ int main() {
         {"until the five gross amounts are written", gross.written},
         {"until the five net amounts are written", net.written},
         {"until the window shows the gross amounts", gross.painted},
+        {"a Tab that runs no handler (About to Tax)", bare},
     };
     for (const auto& row : rows) {
         std::printf("  %-42s %8.1f us (goal < 1000 us)\n", row.what, Median(row.samples));
