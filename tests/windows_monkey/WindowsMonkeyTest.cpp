@@ -311,11 +311,12 @@ std::string Act(Random& random) {
     default: {
         // Another program's window comes to the front, and then the calculator again: no
         // exit event runs.
-        ShowWindow(otherProgram, SW_SHOW);
+        // The other window stays on the screen: without a window manager, Wine waits two
+        // seconds for every window it hides.
+        ShowWindow(otherProgram, SW_SHOWNA);
         SetActiveWindow(otherProgram);
         Settle();
         SetActiveWindow(MainForm->Handle());
-        ShowWindow(otherProgram, SW_HIDE);
         Settle();
         return "switches to another program and back";
     }
