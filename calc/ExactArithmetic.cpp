@@ -60,7 +60,9 @@ Extended ScaleByPowerOfTen(Extended value, std::int64_t exponent) {
                                               magnitude, std::chars_format::fixed, decimals)
                                     .ptr;
         digits.resize(static_cast<std::size_t>(end - digits.data()));
-        std::erase(digits, '.');
+        // On Windows the C run-time writes these digits, with the decimal point of the
+        // process locale.
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
         scaled = NearestValue(std::move(digits), exponent - decimals);
     }
     return bits.negative ? -scaled : scaled;
@@ -105,7 +107,8 @@ std::optional<ScaledParts> ScaleInWideInteger(std::uint64_t significand, std::in
 }
 
 // The digits as std::to_chars writes them, "d.ddddddddddddddddde±x", rounded to nearest
-// with ties to even from the exact value.
+// with ties to even from the exact value. On Windows the C run-time writes them, with the
+// decimal point of the process locale.
 SignificantDigits DigitsFromText(Extended magnitude) {
     char text[32];
     const char* const end =
@@ -113,7 +116,7 @@ SignificantDigits DigitsFromText(Extended magnitude) {
     std::uint64_t digits = 0;
     const char* at = text;
     for (; *at != 'e'; ++at) {
-        if (*at != '.') {
+        if (*at >= '0' && *at <= '9') {
             digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
         }
     }

@@ -9,6 +9,8 @@ With EMULATOR, PAYTROVE is the Windows console program, run through EMULATOR und
 which takes the Windows locale from LOCALE: the table runs without the cases that only a
 Linux program can meet (arguments that are not text, command lines beyond Windows' 32767
 characters), and the checks of the terminal's character set and of the window are left out.
+Each start of Wine costs a good part of a second, so outside en_US.UTF-8 only the cases
+whose answer depends on the locale run there.
 """
 import os
 import resource
@@ -192,15 +194,17 @@ def run(arguments, stdout=subprocess.PIPE, locale_name=locale):
                           preexec_fn=no_core_files)
 
 
-def fits_windows(arguments):
+def runs_on_windows(case):
     """Windows passes text alone, and at most 32767 characters of it with the program's name."""
+    arguments, expected_out = case[0], case[1]
     return (all(isinstance(a, str) for a in arguments) and
-            sum(len(a) + 3 for a in arguments) + len(paytrove) < WINDOWS_COMMAND_LINE)
+            sum(len(a) + 3 for a in arguments) + len(paytrove) < WINDOWS_COMMAND_LINE and
+            (locale == "en_US.UTF-8" or isinstance(expected_out, dict)))
 
 
 def check_table():
     failures = 0
-    cases = [c for c in CASES if not windows or fits_windows(c[0])]
+    cases = [c for c in CASES if not windows or runs_on_windows(c)]
     for arguments, expected_out, expected_err, expected_status in cases:
         if isinstance(expected_out, dict):
             expected_out = expected_out[("Windows " if windows else "") + locale]
@@ -268,8 +272,40 @@ def check_window_takes_qt_options():
     return failures
 
 
+def check_windows_console():
+    """A console gets the text as Unicode (WriteConsoleW): Wine's console on a terminal shows
+    it in the terminal's character set, with its own line ends and cursor sequences."""
+    import pty
+    import re
+    controller, terminal = pty.openpty()
+    process = subprocess.Popen([*emulator, paytrove, "--hourly", "10"], stdout=terminal,
+                               stderr=subprocess.PIPE, env=environment(), preexec_fn=no_core_files)
+    os.close(terminal)
+    shown_bytes = b""
+    while True:
+        try:
+            chunk = os.read(controller, 4096)
+        except OSError:
+            break
+        if not chunk:
+            break
+        shown_bytes += chunk
+    process.wait(timeout=60)
+    os.close(controller)
+    shown_text = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]|\r", "", shown_bytes.decode("utf-8", "replace"))
+    expected = HOURLY_10[locale] + "Gross Income\n"
+    if (shown_text, process.returncode) != (expected, 0):
+        print(f"FAIL: paytrove --hourly 10 in a console showed {shown_text!r}, "
+              f"{process.returncode}")
+        return 1
+    return 0
+
+
 checks, failures = check_table()
-if not windows:
+if windows:
+    failures += check_windows_console()
+    checks += 1
+else:
     failures += (check_unwritable_output() + check_other_character_set() +
                  check_window_takes_qt_options())
     checks += 6

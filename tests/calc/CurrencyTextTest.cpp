@@ -276,8 +276,10 @@ TEST(CurrencyTextTest, IgnoresTheProcessLocale) {
     ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
     const std::vector<std::string> plain = TextsOfSampleEntries();
     const std::vector<Extended> farValues = ValuesOfFarEntries();
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    // glibc's name for a locale with a decimal comma, then the Windows C run-time's.
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
+        std::setlocale(LC_ALL, "German_Germany.1252") == nullptr) {
+        GTEST_SKIP() << "no German locale is installed";
     }
     EXPECT_EQ(TextsOfSampleEntries(), plain);
     EXPECT_EQ(ValuesOfFarEntries(), farValues);
