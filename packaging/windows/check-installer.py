@@ -21,10 +21,15 @@ import sys
 import tempfile
 
 # Keys Wine writes afresh each time it starts, whatever runs: the display adapters' and
-# monitors' device classes, and one key per network card.
+# monitors' device classes, one key per network card, and the regional settings, code pages
+# and time zone it takes from the Linux locale and time zone (which other tests change in
+# the prefix this test copies).
 KEYS_WINE_REWRITES = (
     r"System\\CurrentControlSet\\Control\\Class\\",
     r"Software\\Microsoft\\Windows NT\\CurrentVersion\\NetworkCards",
+    r"Control Panel\\International",
+    r"System\\CurrentControlSet\\Control\\Nls\\",
+    r"System\\CurrentControlSet\\Control\\TimeZoneInformation",
 )
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Paytrove"
 START_MENU = r"Microsoft\Windows\Start Menu\Programs"
