@@ -71,9 +71,12 @@ fuzz: build-fuzz
 
 # The core's benchmarks run ten times each, interleaved at random, so that the ratios
 # compare figures taken under the same conditions on a shared machine.
-bench: build
+bench: build windows
 	$(BUILD)/bench/calc_benchmarks --benchmark_repetitions=10 \
 	    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 	$(BUILD)/bench/tab_benchmarks
 	$(BUILD)/bench/range_extents_benchmarks
 	bench/startup.sh $(BUILD)/bench
+	bench/windows/startup-wine.py $(WINDOWS_BUILD)
+	xvfb-run --auto-servernum $(WINDOWS_BUILD)/wine-run.sh \
+	    $(WINDOWS_BUILD)/bench/windows/tab_benchmarks_windows.exe

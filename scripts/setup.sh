@@ -14,6 +14,7 @@ packages=(
   locales-all
   desktop-file-utils appstream lintian dpkg-dev file publicsuffix
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest
+  nsis zip
 )
 
 missing=()

@@ -33,6 +33,28 @@ std::wstring PictureCaption() {
     return line.empty() ? fallbackPictureCaption : FromCoreText(line);
 }
 
+// A static control stretches its bitmap to its own size (Wine always, Windows with
+// SS_REALSIZECONTROL), so it gets one of exactly its size: the picture at its own size from
+// the top-left corner, cut at the image's bounds, and the panel's colour beside it.
+HBITMAP FittedToImage(HBITMAP picture, SIZE pictureSize, int width, int height) {
+    const HDC screen = GetDC(nullptr);
+    const HDC from = CreateCompatibleDC(screen);
+    const HDC to = CreateCompatibleDC(screen);
+    const HBITMAP result = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ previousFrom = SelectObject(from, picture);
+    const HGDIOBJ previousTo = SelectObject(to, result);
+    const RECT whole{0, 0, width, height};
+    FillRect(to, &whole, GetSysColorBrush(COLOR_BTNFACE));
+    BitBlt(to, 0, 0, std::min(width, int(pictureSize.cx)), std::min(height, int(pictureSize.cy)),
+           from, 0, 0, SRCCOPY);
+    SelectObject(from, previousFrom);
+    SelectObject(to, previousTo);
+    DeleteDC(from);
+    DeleteDC(to);
+    ReleaseDC(nullptr, screen);
+    return result;
+}
+
 struct ControlMember {
     std::string_view name;
     HWND TAboutBox::*member;
@@ -87,10 +109,13 @@ void TAboutBox::LaidOut() {
     }
     const SIZE size = BitmapSize(drawn);
     const std::array<RECT, 1> whole{RECT{0, 0, size.cx, size.cy}};
-    const HBITMAP scaled = ScaledPieces(drawn, whole, Scale(size.cx), Scale(size.cy));
+    const HBITMAP picturePixels = ScaledPieces(drawn, whole, Scale(size.cx), Scale(size.cy));
     DeleteObject(drawn);
     const HWND image = Control("AboutImg");
     const ControlLayout& laidOut = ::Control(about_layout::window, "AboutImg");
+    const HBITMAP scaled = FittedToImage(picturePixels, {Scale(size.cx), Scale(size.cy)},
+                                         Scale(laidOut.width), Scale(laidOut.height));
+    DeleteObject(picturePixels);
     SendMessageW(image, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(scaled));
     MoveWindow(image, Scale(laidOut.left), Scale(laidOut.top), Scale(laidOut.width),
                Scale(laidOut.height), TRUE);

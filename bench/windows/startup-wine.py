@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Compares Paytrove's start-up on Windows, under Wine, with the yardstick Windows program.
+
+    startup-wine.py WINDOWS_BUILD_DIR [RUNS]    (RUNS defaults to 15)
+
+Both programs run on one virtual X display in a copy of the build tree's Wine prefix, taking
+turns, and end right after their window's first paint, which they announce with one line on
+standard output. For each run: the time from starting the program until that line arrives,
+the time until the process has ended, its processor time and its peak resident memory. Wine's
+server and services are started once beforehand and kept running, as on Windows, where the
+system is up before any program starts. Prints the medians and Paytrove's ratios to the
+yardstick.
+"""
+
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+GOAL = 1.10
+
+
+def start_display():
+    """Starts Xvfb on a display it picks itself and returns the process and the display."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        sys.exit("startup-wine.py: the virtual display did not start")
+    return xvfb, ":" + number
+
+
+def run_once(program, environment):
+    """First paint, process end and processor time in microseconds, peak memory in KiB."""
+    start = time.monotonic_ns()
+    child = subprocess.Popen(["wine", program], env=environment, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL)
+    line = child.stdout.readline()
+    painted = time.monotonic_ns()
+    # The program has painted; what it still writes (nothing) and its end are read apart.
+    child.stdout.read()
+    _, status, usage = os.wait4(child.pid, 0)
+    ended = time.monotonic_ns()
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if line.strip() != b"painted" or child.returncode != 0:
+        sys.exit(f"startup-wine.py: {program} did not paint and end cleanly "
+                 f"(said {line!r}, exit status {child.returncode})")
+    processor = (usage.ru_utime + usage.ru_stime) * 1e6
+    return ((painted - start) / 1000, (ended - start) / 1000, processor, usage.ru_maxrss)
+
+
+def main():
+    build = os.path.realpath(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    programs = {
+        "window with text": os.path.join(build, "bench", "windows", "startup_text_windows.exe"),
+        "Paytrove": os.path.join(build, "bench", "windows", "startup_paytrove_windows.exe"),
+    }
+    xvfb, display = start_display()
+    scratch = tempfile.mkdtemp(prefix="paytrove-startup-")
+    environment = dict(os.environ, DISPLAY=display, WINEPREFIX=os.path.join(scratch, "prefix"),
+                       WINEDEBUG="-all",
+                       WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+    try:
+        shutil.copytree(os.path.join(build, "wine-prefix"), environment["WINEPREFIX"],
+                        symlinks=True)
+        subprocess.run(["wineserver", "--persistent"], env=environment, check=True)
+        # One untimed run each starts Wine's services and desktop and fills the page cache.
+        for program in programs.values():
+            run_once(program, environment)
+        figures = {name: [] for name in programs}
+        for _ in range(runs):
+            for name, program in programs.items():
+                figures[name].append(run_once(program, environment))
+    finally:
+        subprocess.run(["wineserver", "--kill"], env=environment)
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+    medians = {name: [statistics.median(column) for column in zip(*rows)]
+               for name, rows in figures.items()}
+    print(f"Start-up under Wine on Xvfb, median of {runs} runs each, taken in turns:")
+    print(f"  {'':24} {'first paint':>11} {'process':>11} {'processor':>11} {'peak memory':>12}")
+    for name, (paint, process, processor, memory) in medians.items():
+        print(f"  {name:24} {paint / 1000:8.1f} ms {process / 1000:8.1f} ms "
+              f"{processor / 1000:8.1f} ms {memory / 1024:8.1f} MiB")
+    ours, yardstick = medians["Paytrove"], medians["window with text"]
+    ratios = [a / b for a, b in zip(ours, yardstick)]
+    print(f"  {'Paytrove / text window':24} {ratios[0]:11.3f} {ratios[1]:11.3f} "
+          f"{ratios[2]:11.3f} {ratios[3]:12.3f}   (goal <= {GOAL:.2f} for first paint and memory)")
+
+
+if __name__ == "__main__":
+    main()
