@@ -199,19 +199,48 @@ TEST_F(AboutWindow, ControlsAsLaidOut) {
     EXPECT_EQ(std::wstring(font.lfFaceName), L"Arial");
 }
 
+namespace {
+
+COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, bitmap);
+    const COLORREF colour = GetPixel(dc, x, y);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    return colour;
+}
+
+} // namespace
+
 TEST_F(AboutWindow, ThePictureIsClippedByTheImage) {
-    const auto bitmap =
+    // The image shows a bitmap of its own bounds, 4 pixels wider and 3 rows shorter than the
+    // 325 x 260 picture: the picture at its own size from the top-left corner, cut at the
+    // bottom, and the panel's colour in the 4 columns beside it.
+    const auto shown =
         reinterpret_cast<HBITMAP>(SendMessageW(AboutBox->AboutImg, STM_GETIMAGE, IMAGE_BITMAP, 0));
-    ASSERT_NE(bitmap, nullptr);
-    BITMAP picture{};
-    GetObjectW(bitmap, sizeof picture, &picture);
-    EXPECT_EQ(picture.bmWidth, 325);
-    EXPECT_EQ(picture.bmHeight, 260);
-    // The image keeps its own bounds, 4 pixels wider and 3 rows shorter than the picture.
+    ASSERT_NE(shown, nullptr);
+    BITMAP shownSize{};
+    GetObjectW(shown, sizeof shownSize, &shownSize);
     RECT image;
     GetClientRect(AboutBox->AboutImg, &image);
     EXPECT_EQ(image.right, 329);
     EXPECT_EQ(image.bottom, 257);
+    EXPECT_EQ(shownSize.bmWidth, 329);
+    EXPECT_EQ(shownSize.bmHeight, 257);
+
+    const auto picture = static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), L"AboutImg", IMAGE_BITMAP, 0, 0, 0));
+    ASSERT_NE(picture, nullptr);
+    BITMAP pictureSize{};
+    GetObjectW(picture, sizeof pictureSize, &pictureSize);
+    EXPECT_EQ(pictureSize.bmWidth, 325);
+    EXPECT_EQ(pictureSize.bmHeight, 260);
+    for (const POINT inside : {POINT{0, 0}, POINT{160, 128}, POINT{324, 256}}) {
+        EXPECT_EQ(PixelOf(shown, inside.x, inside.y), PixelOf(picture, inside.x, inside.y))
+            << inside.x << "," << inside.y;
+    }
+    EXPECT_EQ(PixelOf(shown, 326, 100), GetSysColor(COLOR_BTNFACE));
+    DeleteObject(picture);
 }
 
 TEST_F(AboutWindow, HintsOnlyOnThePictureAndTheMemo) {

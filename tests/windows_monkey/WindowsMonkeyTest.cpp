@@ -178,7 +178,7 @@ std::vector<std::string> Check(const Snapshot& before, const Snapshot& after,
     std::optional<Outcome> outcome;
     for (std::size_t period = 0; period < periodCount; ++period) {
         if (left == fields[period]) {
-            outcome = calculator.Recalculate(periodLetters[period], Narrow(before.periods[period]),
+            outcome = calculator.Recalculate(allPeriods[period], Narrow(before.periods[period]),
                                              Narrow(before.tax));
             way = "entry";
         }
