@@ -21,15 +21,19 @@ import sys
 import tempfile
 
 # Keys Wine writes afresh each time it starts, whatever runs: the display adapters' and
-# monitors' device classes, one key per network card, and the regional settings, code pages
+# monitors' device classes, one key per network card, the regional settings, code pages
 # and time zone it takes from the Linux locale and time zone (which other tests change in
-# the prefix this test copies).
+# the prefix this test copies), and the font resolution and keyboard layout it takes from
+# the X display it finds.
 KEYS_WINE_REWRITES = (
     r"System\\CurrentControlSet\\Control\\Class\\",
     r"Software\\Microsoft\\Windows NT\\CurrentVersion\\NetworkCards",
     r"Control Panel\\International",
     r"System\\CurrentControlSet\\Control\\Nls\\",
     r"System\\CurrentControlSet\\Control\\TimeZoneInformation",
+    r"System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts",
+    r"Software\\Wine\\Fonts",
+    r"Keyboard Layout\\Preload",
 )
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Paytrove"
 START_MENU = r"Microsoft\Windows\Start Menu\Programs"

@@ -63,7 +63,7 @@ void Pump() {
     // that it causes come back from the X server later still; wait until nothing has come
     // for a few turns.
     const ULONGLONG deadline = GetTickCount64() + 3000;
-    for (int quietTurns = 0; quietTurns < 4 && GetTickCount64() < deadline;) {
+    for (int quietTurns = 0; quietTurns < 2 && GetTickCount64() < deadline;) {
         MSG msg;
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             quietTurns = 0;
