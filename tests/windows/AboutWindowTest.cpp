@@ -14,7 +14,7 @@ protected:
     static void ShowAboutBox() {
         Click(MainForm->BitBtn2);
         ASSERT_TRUE(IsWindowVisible(AboutBox->Handle()));
-        ASSERT_EQ(GetActiveWindow(), AboutBox->Handle());
+        ASSERT_EQ(SettledActiveWindow(AboutBox->Handle()), AboutBox->Handle());
     }
 
     static int AboutBoxes() {
@@ -37,7 +37,7 @@ TEST_F(AboutWindow, FirstShowIsCentredWithTheFocusOnOK) {
     const HWND box = AboutBox->Handle();
     EXPECT_EQ(ClassName(box), L"TAboutBox");
     EXPECT_EQ(Text(box), L"About Paytrove");
-    EXPECT_EQ(GetFocus(), AboutBox->OKButton);
+    EXPECT_EQ(SettledFocus(AboutBox->OKButton), AboutBox->OKButton);
     RECT client;
     GetClientRect(box, &client);
     EXPECT_EQ(client.right, 395);
@@ -102,8 +102,8 @@ TEST_F(AboutWindow, HidingReturnsToTheCalculator) {
         Pump();
         EXPECT_FALSE(IsWindowVisible(AboutBox->Handle()));
         EXPECT_EQ(AboutBox->Handle(), before);
-        EXPECT_EQ(GetActiveWindow(), MainForm->Handle());
-        EXPECT_EQ(GetFocus(), MainForm->BitBtn2);
+        EXPECT_EQ(SettledActiveWindow(MainForm->Handle()), MainForm->Handle());
+        EXPECT_EQ(SettledFocus(MainForm->BitBtn2), MainForm->BitBtn2);
     }
     EXPECT_FALSE(Quit().requested);
 }
@@ -113,7 +113,7 @@ TEST_F(AboutWindow, KeysThatLeaveTheWindowAsItIs) {
     const std::wstring notice = Text(AboutBox->Memo1);
     PressKey(VK_ESCAPE);
     PressKey(VK_TAB);
-    ASSERT_EQ(GetFocus(), AboutBox->Memo1);
+    ASSERT_EQ(SettledFocus(AboutBox->Memo1), AboutBox->Memo1);
     PressKey(VK_RETURN, {VK_SHIFT});
     PressKey(VK_RETURN, {VK_CONTROL});
     TypeText(L"x");
@@ -128,10 +128,10 @@ TEST_F(AboutWindow, TabMovesBetweenOKAndMemoOnly) {
     ShowAboutBox();
     for (HWND next : {AboutBox->Memo1, AboutBox->OKButton, AboutBox->Memo1}) {
         PressKey(VK_TAB);
-        EXPECT_EQ(GetFocus(), next);
+        EXPECT_EQ(SettledFocus(next), next);
     }
     PressKey(VK_TAB, {VK_SHIFT});
-    EXPECT_EQ(GetFocus(), AboutBox->OKButton);
+    EXPECT_EQ(SettledFocus(AboutBox->OKButton), AboutBox->OKButton);
 }
 
 TEST_F(AboutWindow, ShowingAgainKeepsPlaceAndScrollPosition) {
@@ -151,13 +151,13 @@ TEST_F(AboutWindow, ShowingAgainKeepsPlaceAndScrollPosition) {
     EXPECT_EQ(outer.left, 30);
     EXPECT_EQ(outer.top, 40);
     EXPECT_EQ(SendMessageW(AboutBox->Memo1, EM_GETFIRSTVISIBLELINE, 0, 0), firstLine);
-    EXPECT_EQ(GetFocus(), AboutBox->Memo1);
+    EXPECT_EQ(SettledFocus(AboutBox->Memo1), AboutBox->Memo1);
 }
 
 TEST_F(AboutWindow, ClosingTheCalculatorEndsTheProgram) {
     ShowAboutBox();
     Click(MainForm->Hrly);
-    ASSERT_EQ(GetActiveWindow(), MainForm->Handle());
+    ASSERT_EQ(SettledActiveWindow(MainForm->Handle()), MainForm->Handle());
     PressKey(VK_F4, {VK_MENU});
     EXPECT_TRUE(Quit().requested);
     EXPECT_EQ(Quit().exitCode, 0);

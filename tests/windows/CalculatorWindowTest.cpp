@@ -31,7 +31,7 @@ TEST_F(CalculatorWindow, StartsReadyForTheHourlyAmount) {
     }
     EXPECT_EQ(Text(MainForm->Flag), L" ");
     EXPECT_EQ(StatusLine(), L"Welcome to Paytrove");
-    EXPECT_EQ(GetFocus(), MainForm->Hrly);
+    EXPECT_EQ(SettledFocus(MainForm->Hrly), MainForm->Hrly);
     EXPECT_FALSE(IsWindowVisible(AboutBox->Handle()));
     EXPECT_FALSE(MainForm->Model().SalaryValid());
     EXPECT_NE(GetClassLongPtrW(MainForm->Handle(), GCLP_HICON), 0u);
@@ -136,22 +136,22 @@ TEST_F(CalculatorWindow, TabGoesRoundTheFieldsAndTheButton) {
                                   MainForm->Hrly};
     for (HWND next : order) {
         PressKey(VK_TAB);
-        EXPECT_EQ(GetFocus(), next) << ClassName(GetFocus());
+        EXPECT_EQ(SettledFocus(next), next) << ClassName(GetFocus());
     }
     for (auto it = order.rbegin() + 1; it != order.rend(); ++it) {
         PressKey(VK_TAB, {VK_SHIFT});
-        EXPECT_EQ(GetFocus(), *it);
+        EXPECT_EQ(SettledFocus(*it), *it);
     }
     PressKey(VK_TAB, {VK_SHIFT});
-    EXPECT_EQ(GetFocus(), MainForm->Hrly);
+    EXPECT_EQ(SettledFocus(MainForm->Hrly), MainForm->Hrly);
 }
 
 TEST_F(CalculatorWindow, KeyboardSelectsTheTextAndAClickPlacesTheCaret) {
     Enter(MainForm->Hrly, L"10");
-    EXPECT_EQ(GetFocus(), MainForm->Dly);
+    EXPECT_EQ(SettledFocus(MainForm->Dly), MainForm->Dly);
     EXPECT_EQ(Selection(MainForm->Dly), std::pair(0, 6)); // "$80.00", written as it was entered
     Click(MainForm->Wkly, {5, 10});
-    EXPECT_EQ(GetFocus(), MainForm->Wkly);
+    EXPECT_EQ(SettledFocus(MainForm->Wkly), MainForm->Wkly);
     const auto [first, end] = Selection(MainForm->Wkly);
     EXPECT_EQ(first, end);
 }
@@ -202,7 +202,7 @@ TEST_F(CalculatorWindow, TheBracketTurnsAmountsNetAndBack) {
     EXPECT_EQ(Text(MainForm->Yrly), L"$17,680.00");
     EXPECT_EQ(Text(MainForm->Flag), L"Net Income");
     // Tab from the bracket goes round to the hourly field.
-    EXPECT_EQ(GetFocus(), MainForm->Hrly);
+    EXPECT_EQ(SettledFocus(MainForm->Hrly), MainForm->Hrly);
     Enter(MainForm->Tax, L"");
     EXPECT_EQ(FieldTexts(), tenAnHour);
     EXPECT_EQ(Text(MainForm->Flag), L"Gross Income");
@@ -254,8 +254,8 @@ TEST_F(CalculatorWindow, AnErrorShowsTheErrorBoxAndTheProgramGoesOn) {
     EXPECT_EQ(Text(MainForm->Dly), L"2e38");
     EXPECT_EQ(Text(MainForm->Hrly), L"$10.00");
     EXPECT_TRUE(IsWindowEnabled(MainForm->Handle()));
-    EXPECT_EQ(GetActiveWindow(), MainForm->Handle());
-    EXPECT_EQ(GetFocus(), MainForm->Wkly);
+    EXPECT_EQ(SettledActiveWindow(MainForm->Handle()), MainForm->Handle());
+    EXPECT_EQ(SettledFocus(MainForm->Wkly), MainForm->Wkly);
     // The program goes on.
     Enter(MainForm->Yrly, L"52000");
     EXPECT_EQ(Text(MainForm->Hrly), L"$25.00");
@@ -276,7 +276,7 @@ TEST_F(CalculatorWindow, EnterPressesTheFocusedButtonAndNothingElse) {
     for (int step = 0; step < 5; ++step) {
         PressKey(VK_TAB);
     }
-    ASSERT_EQ(GetFocus(), MainForm->BitBtn2);
+    ASSERT_EQ(SettledFocus(MainForm->BitBtn2), MainForm->BitBtn2);
     PressKey(VK_RETURN);
     EXPECT_TRUE(IsWindowVisible(AboutBox->Handle()));
 }
@@ -288,10 +288,10 @@ TEST_F(CalculatorWindow, SwitchingToAnotherWindowAndBackRunsNoExitHandler) {
                         600, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     SetForegroundWindow(other);
     Pump();
-    EXPECT_EQ(GetActiveWindow(), other);
+    EXPECT_EQ(SettledActiveWindow(other), other);
     SetForegroundWindow(MainForm->Handle());
     Pump();
-    EXPECT_EQ(GetFocus(), MainForm->Hrly);
+    EXPECT_EQ(SettledFocus(MainForm->Hrly), MainForm->Hrly);
     EXPECT_EQ(Text(MainForm->Hrly), L"10");
     EXPECT_EQ(StatusLine(), L"Welcome to Paytrove");
     DestroyWindow(other);

@@ -83,6 +83,26 @@ void Pump() {
     }
 }
 
+namespace {
+
+HWND Settled(HWND (*read)(), HWND expected) {
+    const ULONGLONG deadline = GetTickCount64() + 2000;
+    while (read() != expected && GetTickCount64() < deadline) {
+        Pump();
+    }
+    return read();
+}
+
+} // namespace
+
+HWND SettledActiveWindow(HWND expected) {
+    return Settled(GetActiveWindow, expected);
+}
+
+HWND SettledFocus(HWND expected) {
+    return Settled(GetFocus, expected);
+}
+
 QuitRequest Quit() {
     return quit;
 }

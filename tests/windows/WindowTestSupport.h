@@ -22,6 +22,12 @@ void RestartForms();
 // Dispatches every message that arrives until the queue has stayed empty for a moment.
 void Pump();
 
+// The active window and the focus once they are what the test expects, or as they stand
+// after two seconds: Wine takes activation and focus from the X server, which answers after
+// the input that caused them has been taken out of the queue.
+HWND SettledActiveWindow(HWND expected);
+HWND SettledFocus(HWND expected);
+
 // Whether the event loop was asked to end since the last RestartForms, and with what code.
 struct QuitRequest {
     bool requested = false;
