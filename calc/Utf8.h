@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 struct DecodedCharacter {
@@ -14,6 +15,10 @@ struct DecodedCharacter {
 // own three-byte sequence decodes too, since the windows hand a lone surrogate over that
 // way; whoever wants characters alone turns it away.
 std::optional<DecodedCharacter> DecodeUtf8(std::string_view text);
+
+// Appends the UTF-8 bytes of one code point (surrogates included, as the front ends write a
+// lone surrogate through unchanged).
+void AppendUtf8(std::string& out, char32_t codePoint);
 
 inline bool IsSurrogate(char32_t codePoint) {
     return codePoint >= 0xD800 && codePoint <= 0xDFFF;

@@ -4,24 +4,6 @@
 
 namespace {
 
-void AppendCodePoint(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 void AppendUtf16(QString& out, char32_t c) {
     if (c < 0x10000) {
         out += QChar(char16_t(c));
@@ -40,10 +22,10 @@ std::string ToCoreText(const QString& text) {
         const char16_t unit = text.at(i).unicode();
         if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
             text.at(i + 1).isLowSurrogate()) {
-            AppendCodePoint(out, QChar::surrogateToUcs4(unit, text.at(i + 1).unicode()));
+            AppendUtf8(out, QChar::surrogateToUcs4(unit, text.at(i + 1).unicode()));
             ++i;
         } else {
-            AppendCodePoint(out, unit);
+            AppendUtf8(out, unit);
         }
     }
     return out;
