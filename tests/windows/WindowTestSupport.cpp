@@ -29,7 +29,7 @@ INPUT MouseInput(DWORD flags, POINT onScreen) {
                        GetSystemMetrics(SM_CXSCREEN));
     input.mi.dy = LONG((onScreen.y * 65536 + GetSystemMetrics(SM_CYSCREEN) - 1) /
                        GetSystemMetrics(SM_CYSCREEN));
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     return input;
 }
 
@@ -169,8 +169,7 @@ void Click(HWND control) {
 void Click(HWND control, POINT inClient) {
     POINT onScreen = inClient;
     ClientToScreen(control, &onScreen);
-    std::vector<INPUT> inputs{MouseInput(MOUSEEVENTF_MOVE, onScreen),
-                              MouseInput(MOUSEEVENTF_LEFTDOWN, onScreen),
+    std::vector<INPUT> inputs{MouseInput(MOUSEEVENTF_LEFTDOWN, onScreen),
                               MouseInput(MOUSEEVENTF_LEFTUP, onScreen)};
     Send(inputs);
 }
