@@ -56,6 +56,14 @@ void Activate(HWND window) {
     Pump();
 }
 
+// Timers tick on their own, not because of the input: while the pointer rests on a button,
+// Wine polls for it leaving every 10 ms, and a tool tip keeps a timer of its own. They are
+// dispatched but do not count as the queue being busy.
+bool IsTimerTick(const MSG& msg) {
+    constexpr UINT systemTimer = 0x0118; // WM_SYSTIMER, which no public header names
+    return msg.message == WM_TIMER || msg.message == systemTimer;
+}
+
 } // namespace
 
 void Pump() {
@@ -66,7 +74,9 @@ void Pump() {
     for (int quietTurns = 0; quietTurns < 2 && GetTickCount64() < deadline;) {
         MSG msg;
         if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            quietTurns = 0;
+            if (!IsTimerTick(msg)) {
+                quietTurns = 0;
+            }
             if (msg.message == WM_KEYUP && msg.wParam == inputMarker) {
                 markerSeen = true;
                 continue;
