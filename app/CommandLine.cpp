@@ -3,6 +3,7 @@
 #include "LocaleCharacterSet.h"
 #include "PrintMode.h"
 #include "ProgramIdentity.h"
+#include "WindowOptions.h"
 
 #include <string>
 #include <string_view>
@@ -10,7 +11,8 @@
 
 namespace {
 
-constexpr std::string_view usage =
+// The help, in two parts around what it says of the window toolkit's own options.
+constexpr std::string_view usageBeforeWindowOptions =
     "Usage: paytrove [OPTION]...\n"
     "Opens the pay calculator window; with a period option, prints what it would show.\n"
     "\n"
@@ -24,9 +26,17 @@ constexpr std::string_view usage =
     "  --version         print the version and exit\n"
     "\n"
     "Amounts take a full stop as the decimal point and are printed in the locale's\n"
-    "currency format. Qt's own options (-platform, -style, ...) go to the window.\n"
+    "currency format.";
+
+constexpr std::string_view usageAfterWindowOptions =
+    "\n"
     "\n"
     "Example: paytrove --yearly 52000 --tax 15\n";
+
+std::string Usage() {
+    return std::string(usageBeforeWindowOptions) + std::string(windowOptionsHelp) +
+           std::string(usageAfterWindowOptions);
+}
 
 constexpr std::string_view usageHint = "Try \"paytrove --help\" for more information.\n";
 
@@ -35,69 +45,10 @@ constexpr std::string_view taxOption = "--tax";
 // Everything after it is an argument, never an option, as in every GNU program.
 constexpr std::string_view endOfOptions = "--";
 
-// Qt's own options, each of which Qt also takes with two dashes. Those that take a value
-// take the next argument; -style, -stylesheet and -qmljsdebugger also take it after "=".
-struct QtOption {
-    std::string_view name;
-    bool takesValue;
-};
-
-constexpr QtOption qtOptions[] = {
-    {"-platform", true},
-    {"-platformpluginpath", true},
-    {"-platformtheme", true},
-    {"-plugin", true},
-    {"-qwindowgeometry", true},
-    {"-qwindowicon", true},
-    {"-qwindowtitle", true},
-    {"-session", true},
-    {"-style", true},
-    {"-stylesheet", true},
-    {"-display", true},
-    {"-geometry", true},
-    {"-title", true},
-    {"-icon", true},
-    {"-name", true},
-    {"-visual", true},
-    {"-reverse", false},
-    {"-widgetcount", false},
-    {"-testability", false},
-    {"-sync", false},
-    {"-nograb", false},
-    {"-dograb", false},
-};
-
-constexpr std::string_view qtOptionsWithEquals[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
-
 TextAnswer UsageRefusal(std::string_view message) {
     TextAnswer answer = Refusal(message);
     answer.standardError += usageHint;
     return answer;
-}
-
-// What Qt makes of an argument: "--name" as "-name".
-std::string_view AsQtReads(std::string_view argument) {
-    return argument.starts_with("--") ? argument.substr(1) : argument;
-}
-
-const QtOption* FindQtOption(std::string_view argument) {
-    const std::string_view name = AsQtReads(argument);
-    for (const QtOption& option : qtOptions) {
-        if (option.name == name) {
-            return &option;
-        }
-    }
-    return nullptr;
-}
-
-bool IsQtOptionWithValue(std::string_view argument) {
-    const std::string_view name = AsQtReads(argument);
-    for (std::string_view prefix : qtOptionsWithEquals) {
-        if (name.starts_with(prefix)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The option's value when the argument is "name=value".
@@ -168,7 +119,7 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
             continue;
         }
         if (argument == "--help") {
-            return TextAnswer{std::string(usage), {}, exitAnswered};
+            return TextAnswer{Usage(), {}, exitAnswered};
         }
         if (argument == "--version") {
             return TextAnswer{"Paytrove " + std::string(programVersion) + "\n", {}, exitAnswered};
@@ -196,13 +147,8 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
             }
             continue;
         }
-        if (const QtOption* option = FindQtOption(argument)) {
-            if (option->takesValue && at + 1 < arguments.size()) {
-                ++at;
-            }
-            continue;
-        }
-        if (IsQtOptionWithValue(argument)) {
+        if (const std::size_t taken = WindowOptionArguments(arguments, at)) {
+            at += taken - 1;
             continue;
         }
         if (argument.starts_with("-") && argument.size() > 1) {

@@ -5,6 +5,6 @@
 #include <optional>
 
 // The answer to a command line that asks for text (help, the version, printed amounts or a
-// refusal of the command line itself), or nothing when it asks for the window. Leaves Qt's
-// own options for the window; needs no display.
+// refusal of the command line itself), or nothing when it asks for the window. Leaves the
+// window toolkit's own options for the window; needs no display.
 std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]);

@@ -37,10 +37,11 @@ Opens the pay calculator window; with a period option, prints what it would show
   --version         print the version and exit
 
 Amounts take a full stop as the decimal point and are printed in the locale's
-currency format. Qt's own options (-platform, -style, ...) go to the window.
+currency format.{window_options}
 
 Example: paytrove --yearly 52000 --tax 15
-"""
+""".format(window_options="" if windows else
+           " Qt's own options (-platform, -style, ...) go to the window.")
 HINT = 'Try "paytrove --help" for more information.\n'
 # The longest single argument Linux passes to a program (MAX_ARG_STRLEN less the NUL); on
 # Windows the whole command line holds at most 32767 characters.
@@ -109,9 +110,11 @@ CASES = [
     # An empty bracket field means gross amounts, as in the window.
     (["--hourly", "10", "--tax", ""], {k: v + "Gross Income\n" for k, v in HOURLY_10.items()},
      "", 0),
-    # Qt's own options are left for the window and do not stop the print mode.
+    # Qt's own options are left for the window and do not stop the print mode; the Windows
+    # window program takes no options, so there they are unknown.
     (["-platform", "offscreen", "-style=Fusion", "--reverse", "--hourly", "10"],
-     {k: v + "Gross Income\n" for k, v in HOURLY_10.items()}, "", 0),
+     *(("", 'paytrove: unknown option "-platform"\n' + HINT, 2) if windows else
+       ({k: v + "Gross Income\n" for k, v in HOURLY_10.items()}, "", 0))),
 
     # Help and version come first wherever they stand, but only once reached.
     (["--help"], USAGE, "", 0),
