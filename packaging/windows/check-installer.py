@@ -180,6 +180,10 @@ def main():
 
 def install_and_remove(prefix, installer, version, publisher):
     user = pwd.getpwuid(os.getuid()).pw_name
+    # Wine rewrites part of the registry from the machine at each start (the fonts the
+    # system has, the locale): start it once before looking, as it starts after removal.
+    prefix.run("wineboot", "--restart")
+    prefix.settle()
     files_before, registry_before = prefix.files(), prefix.registry()
     shutil.copy(installer, os.path.join(prefix.path, "drive_c", "setup.exe"))
 
@@ -216,7 +220,8 @@ def install_and_remove(prefix, installer, version, publisher):
         failures.append(f"left behind or lost: registry key {key}")
     for key in set(registry_before) & set(registry_after):
         if registry_before[key] != registry_after[key]:
-            failures.append(f"changed: registry key {key}")
+            failures.append(f"changed: registry key {key}: "
+                            f"{differences(registry_before[key], registry_after[key])}")
     print(f"{len(files_before)} files and {len(registry_before)} registry keys before, "
           f"{len(files_after)} and {len(registry_after)} after")
 
