@@ -88,7 +88,7 @@ void Pump() {
             DispatchOne(msg);
         } else {
             ++quietTurns;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 15, QS_ALLINPUT);
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
         }
     }
 }
