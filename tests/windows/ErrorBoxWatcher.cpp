@@ -9,10 +9,6 @@
 
 namespace {
 
-// The standard message box's own identifiers for its text and its icon.
-constexpr int messageText = 0xFFFF;
-constexpr int messageIcon = 0x0440;
-
 HWND OpenMessageBox(DWORD thread) {
     HWND found = nullptr;
     EnumThreadWindows(
@@ -26,17 +22,6 @@ HWND OpenMessageBox(DWORD thread) {
         },
         reinterpret_cast<LPARAM>(&found));
     return found;
-}
-
-int ButtonsOf(HWND box) {
-    int count = 0;
-    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
-         child = GetWindow(child, GW_HWNDNEXT)) {
-        if (ClassName(child) == L"Button" && IsWindowVisible(child)) {
-            ++count;
-        }
-    }
-    return count;
 }
 
 } // namespace
@@ -64,11 +49,7 @@ void ErrorBoxWatcher::Watch() {
         }
         // Let the box take the focus before it is read and answered.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        SeenBox found;
-        found.caption = WindowText(box);
-        found.text = WindowText(GetDlgItem(box, messageText));
-        found.errorIcon = GetDlgItem(box, messageIcon) != nullptr;
-        found.buttons = ButtonsOf(box);
+        SeenBox found{ReadMessageBox(box)};
         found.calculatorDisabled = !IsWindowEnabled(MainForm->Handle());
         found.aboutBoxDisabled = !IsWindowEnabled(AboutBox->Handle());
         {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MessageBoxContents.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -9,11 +11,7 @@
 #include <vector>
 
 // What an error box showed, and what it found while it was open.
-struct SeenBox {
-    std::wstring caption;
-    std::wstring text;
-    bool errorIcon = false;
-    int buttons = 0;
+struct SeenBox : MessageBoxContents {
     bool calculatorDisabled = false;
     bool aboutBoxDisabled = false;
 };

@@ -33,15 +33,15 @@ HWND CalculatorWindowOf(DWORD process) {
 // The real program, started as a person starts it: closing its calculator window with
 // Alt+F4 ends it with exit code 0.
 TEST(Program, ClosingTheCalculatorEndsItWithExitCodeZero) {
-    const char* program = std::getenv("PAYTROVE_WINDOWS_PROGRAM");
+    const wchar_t* program = _wgetenv(L"PAYTROVE_WINDOWS_PROGRAM");
     ASSERT_NE(program, nullptr) << "PAYTROVE_WINDOWS_PROGRAM names paytrove.exe";
-    std::string commandLine = std::string("\"") + program + "\"";
-    STARTUPINFOA startUp{};
+    std::wstring commandLine = std::wstring(L"\"") + program + L"\"";
+    STARTUPINFOW startUp{};
     startUp.cb = sizeof startUp;
-    std::string desktop = "WinSta0\\PaytroveTests";
+    std::wstring desktop = std::wstring(L"WinSta0\\") + testDesktop;
     startUp.lpDesktop = desktop.data();
     PROCESS_INFORMATION started{};
-    ASSERT_TRUE(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                nullptr, &startUp, &started));
     WaitForInputIdle(started.hProcess, 10000);
     HWND window = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestDesktop.h"
+
 #include <windows.h>
 
 #include <array>
@@ -11,9 +13,6 @@
 // The window tests drive the real controls with real input: keys and clicks go through
 // SendInput into the message queue, as a person's would, and the queue is emptied through
 // the program's own event loop step. What the windows show is read back with the Windows API.
-
-// The desktop the tests and the programs they start run on.
-inline constexpr wchar_t testDesktop[] = L"PaytroveTests";
 
 // Fresh windows under fixed settings ($, patterns 0 and 0, ",", ".", 2 decimals), the
 // calculator shown and active with the focus in Hrly.

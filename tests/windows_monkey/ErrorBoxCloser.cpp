@@ -1,62 +1,37 @@
 #include "ErrorBoxCloser.h"
 
+#include <string_view>
 #include <utility>
 
 namespace {
 
-std::vector<SeenBox> seen;
+std::vector<MessageBoxContents> seen;
 
-std::wstring TextOf(HWND window) {
-    wchar_t text[1024] = L"";
-    GetWindowTextW(window, text, int(std::size(text)));
-    return text;
+bool IsMessageBox(HWND window) {
+    wchar_t kind[16] = L"";
+    GetClassNameW(window, kind, int(std::size(kind)));
+    return std::wstring_view(kind) == L"#32770";
 }
 
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = L"";
-    GetClassNameW(window, name, int(std::size(name)));
-    return name;
-}
-
-BOOL CALLBACK ReadControl(HWND control, LPARAM box) {
-    SeenBox& read = *reinterpret_cast<SeenBox*>(box);
-    const std::wstring kind = ClassOf(control);
-    if (kind == L"Button") {
-        ++read.buttons;
-    } else if (kind == L"Static") {
-        if ((GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-            // Windows' error icon is the one of IDI_HAND.
-            read.errorIcon =
-                SendMessageW(control, STM_GETICON, 0, 0) == LRESULT(LoadIconW(nullptr, IDI_HAND));
-        } else if (const std::wstring text = TextOf(control); !text.empty()) {
-            read.text = text;
-        }
+// A message box fills in its text, its icon and its buttons while it handles WM_INITDIALOG.
+LRESULT CALLBACK WatchDialogs(int code, WPARAM sentByThread, LPARAM message) {
+    const CWPRETSTRUCT& call = *reinterpret_cast<const CWPRETSTRUCT*>(message);
+    if (code == HC_ACTION && call.message == WM_INITDIALOG && IsMessageBox(call.hwnd)) {
+        seen.push_back(ReadMessageBox(call.hwnd));
+        PostMessageW(call.hwnd, WM_COMMAND, IDOK, 0);
     }
-    return TRUE;
-}
-
-// A dialog box becomes active once its controls are made and filled in.
-LRESULT CALLBACK WatchActivation(int code, WPARAM window, LPARAM details) {
-    const auto box = reinterpret_cast<HWND>(window);
-    if (code == HCBT_ACTIVATE && ClassOf(box) == L"#32770") {
-        SeenBox read;
-        read.title = TextOf(box);
-        EnumChildWindows(box, ReadControl, reinterpret_cast<LPARAM>(&read));
-        seen.push_back(read);
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-    }
-    return CallNextHookEx(nullptr, code, window, details);
+    return CallNextHookEx(nullptr, code, sentByThread, message);
 }
 
 } // namespace
 
 ErrorBoxCloser::ErrorBoxCloser()
-    : hook(SetWindowsHookExW(WH_CBT, WatchActivation, nullptr, GetCurrentThreadId())) {}
+    : hook(SetWindowsHookExW(WH_CALLWNDPROCRET, WatchDialogs, nullptr, GetCurrentThreadId())) {}
 
 ErrorBoxCloser::~ErrorBoxCloser() {
     UnhookWindowsHookEx(hook);
 }
 
-std::vector<SeenBox> ErrorBoxCloser::Take() {
+std::vector<MessageBoxContents> ErrorBoxCloser::Take() {
     return std::exchange(seen, {});
 }

@@ -11,6 +11,7 @@
 #include "CurrencySettings.h"
 #include "ErrorBoxCloser.h"
 #include "EventLoop.h"
+#include "TestDesktop.h"
 #include "WindowText.h"
 #include "WindowsStartUp.h"
 
@@ -30,8 +31,9 @@
 
 namespace {
 
-constexpr std::uint64_t defaultSeed = 1;
-constexpr std::uint64_t defaultSteps = 80;
+// A run that also meets error boxes, from an entry and from the bracket, in about 9 s.
+constexpr std::uint64_t defaultSeed = 7;
+constexpr std::uint64_t defaultSteps = 150;
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
     const char* value = std::getenv(name);
@@ -171,7 +173,7 @@ std::string Narrow(const std::wstring& text) {
 // Judges one step: the focus tells which exit handler ran, if any, and what it must have
 // left behind is what the same operation leaves on a copy of the calculator it held before.
 std::vector<std::string> Check(const Snapshot& before, const Snapshot& after,
-                               const std::vector<SeenBox>& boxes, std::string& way) {
+                               const std::vector<MessageBoxContents>& boxes, std::string& way) {
     const HWND left = after.focus != before.focus ? before.focus : nullptr;
     const auto fields = PeriodFields();
     Calculator calculator = before.calculator;
@@ -209,7 +211,7 @@ std::vector<std::string> Check(const Snapshot& before, const Snapshot& after,
         }
         beeps += outcome->beep ? 1 : 0;
         if (outcome->error) {
-            errors.push_back(FromCoreText(*outcome->error) + L".");
+            errors.push_back(FromCoreText(*outcome->error));
             way += ", error box";
         }
     }
@@ -241,9 +243,13 @@ std::vector<std::string> Check(const Snapshot& before, const Snapshot& after,
     }
     for (std::size_t i = 0; i < boxes.size() && i < errors.size(); ++i) {
         compare("the error box", boxes[i].text, errors[i]);
-        compare("the error box's title", boxes[i].title, L"Paytrove");
-        if (!boxes[i].errorIcon || boxes[i].buttons != 1) {
-            problems.push_back("the error box lacks the error icon or has other buttons than OK");
+        compare("the error box's title", boxes[i].caption, L"Paytrove");
+        if (!boxes[i].errorIcon) {
+            problems.push_back("the error box lacks the error icon");
+        }
+        if (boxes[i].buttons != 1) {
+            problems.push_back("the error box shows " + std::to_string(boxes[i].buttons) +
+                               " buttons, expected OK alone");
         }
     }
     return problems;
@@ -330,6 +336,7 @@ int main() {
     const std::uint64_t steps = FromEnvironment("PAYTROVE_MONKEY_STEPS", defaultSteps);
     const bool trace = FromEnvironment("PAYTROVE_MONKEY_TRACE", 0) != 0;
     ProcessCurrencySettings() = CurrencySettings{"$", 0, 0, ",", ".", 2};
+    UseTestDesktop();
     SetUpWindowsApplication();
     SetWindowsHookExW(WH_CALLWNDPROC, WatchFocus, nullptr, GetCurrentThreadId());
     CreateWindowsForms();
