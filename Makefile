@@ -59,15 +59,15 @@ run: build
 	@scripts/run.sh $(BUILD)/app/paytrove
 
 # The windows' tests spend most of their time waiting for the window system, so JOBS tests
-# run side by side; the fuzz targets run one after another, each exploring for 15 seconds.
+# run side by side; so do the fuzz targets, each exploring for 15 seconds on a core of its own.
 test: build build-sanitize build-fuzz windows
 	ctest --preset default --parallel $(JOBS)
 	ctest --preset sanitize --parallel $(JOBS)
 	ctest --preset windows --parallel $(JOBS)
-	ctest --preset fuzz
+	ctest --preset fuzz --parallel $(JOBS)
 
 fuzz: build-fuzz
-	PAYTROVE_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz
+	PAYTROVE_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz --parallel $(JOBS)
 
 # The core's benchmarks run ten times each, interleaved at random, so that the ratios
 # compare figures taken under the same conditions on a shared machine.
