@@ -7,7 +7,10 @@
 #   wait_for_window NAME           waits up to 10 s until a window of that name is viewable
 
 start_virtual_display() {
-  export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    made_runtime_dir=$(mktemp -d)
+    export XDG_RUNTIME_DIR="$made_runtime_dir"
+  fi
   app_pid=
   trap stop_virtual_display EXIT
   start_xvfb
@@ -19,6 +22,7 @@ start_virtual_display() {
 stop_virtual_display() {
   if [ -n "${app_pid:-}" ]; then kill "$app_pid" 2>/dev/null || true; fi
   stop_xvfb
+  if [ -n "${made_runtime_dir:-}" ]; then rm -rf "$made_runtime_dir"; fi
 }
 
 start_xvfb() {
