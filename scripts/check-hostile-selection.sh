@@ -10,38 +10,18 @@
 # test run: the same calls are made in-process by hostile_tool_test.
 set -euo pipefail
 
-if [ "${1:-}" != --inside-session ]; then
+# shellcheck source=SCRIPTDIR/accessibility-bus.sh
+source "$(dirname "$0")/accessibility-bus.sh"
+
+if ! in_accessibility_session "$@"; then
   program=$(realpath "${1:?usage: $0 PROGRAM}")
-  work=$(mktemp -d)
-  number_file="$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-  for _ in $(seq 100); do [ -s "$number_file" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n 1 "$number_file")"
-  dbus-run-session -- "$0" --inside-session "$program" "$work"
+  run_in_accessibility_session "$program"
   exit
 fi
 
 program=$2
 work=$3
-pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-# The accessibility bus, with its registry, and the switch that tells toolkits to use it.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-  variant:boolean:true >/dev/null
+start_accessibility_bus "$work"
 
 LC_ALL=C.UTF-8 "$program" >"$work/paytrove.log" 2>&1 &
 paytrove=$!

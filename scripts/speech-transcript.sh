@@ -12,7 +12,10 @@ set -euo pipefail
 
 packages=(orca xdotool openbox xvfb x11-utils at-spi2-core dbus-bin)
 
-if [ "${1:-}" != --inside-session ]; then
+# shellcheck source=SCRIPTDIR/accessibility-bus.sh
+source "$(dirname "$0")/accessibility-bus.sh"
+
+if ! in_accessibility_session "$@"; then
   program=$(realpath "${1:?usage: $0 PROGRAM [TRANSCRIPT]}")
   transcript=$(realpath -m "${2:-speech-transcript.txt}")
 
@@ -31,49 +34,27 @@ if [ "${1:-}" != --inside-session ]; then
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
   fi
 
-  work=$(mktemp -d)
-  number_file="$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-  for _ in $(seq 100); do [ -s "$number_file" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n 1 "$number_file")"
-
-  # A private session bus; everything started inside it ends with it.
-  dbus-run-session -- "$0" --inside-session "$program" "$transcript" "$work"
-  exit 0
+  run_in_accessibility_session "$program" "$transcript"
+  exit
 fi
 
 program=$2
 transcript=$3
 work=$4
-pids=()
-trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
-
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-# The accessibility bus, with its registry, and the switch that tells toolkits to use it.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    >/dev/null 2>&1 && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-  variant:boolean:true >/dev/null
+# What Orca and the desktop's libraries write goes into the work folder, not the home folder.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+start_accessibility_bus "$work"
 
 openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
+pids+=("$!")
 
 log="$work/orca-debug.out"
 orca --replace --debug-file "$log" -u "$work/orca-settings" \
   -d speech -d braille -d braille-monitor -d main-window -d splash-window \
   >"$work/orca.log" 2>&1 &
-pids+=($!)
+orca_pid=$!
+pids+=("$orca_pid")
 for _ in $(seq 100); do grep -aq "SPEECH OUTPUT" "$log" 2>/dev/null && break; sleep 0.1; done
 sleep 2
 
@@ -94,11 +75,8 @@ type_text() { xdotool type --delay 50 "$1"; }
 note "Paytrove starts"
 # Amounts as a person in the United States sees them.
 LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=xcb "$program" >"$work/paytrove.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xwininfo -name Paytrove 2>/dev/null | grep -q IsViewable && break
-  sleep 0.1
-done
+pids+=("$!")
+wait_for_window Paytrove || true
 sleep 3
 
 for field in Daily Weekly Monthly Yearly "the About button" "Tax bracket" Hourly; do
@@ -120,7 +98,6 @@ act "Tab to the distribution notice" key Tab
 act "Tab to OK" key Tab
 act "Enter: back to the calculator" key Return
 
-orca_pid=${pids[2]}
 kill "$orca_pid" 2>/dev/null || true
 for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
 
