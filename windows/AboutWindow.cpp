@@ -37,22 +37,12 @@ std::wstring PictureCaption() {
 // SS_REALSIZECONTROL), so it gets one of exactly its size: the picture at its own size from
 // the top-left corner, cut at the image's bounds, and the panel's colour beside it.
 HBITMAP FittedToImage(HBITMAP picture, SIZE pictureSize, int width, int height) {
-    const HDC screen = GetDC(nullptr);
-    const HDC from = CreateCompatibleDC(screen);
-    const HDC to = CreateCompatibleDC(screen);
-    const HBITMAP result = CreateCompatibleBitmap(screen, width, height);
-    const HGDIOBJ previousFrom = SelectObject(from, picture);
-    const HGDIOBJ previousTo = SelectObject(to, result);
-    const RECT whole{0, 0, width, height};
-    FillRect(to, &whole, GetSysColorBrush(COLOR_BTNFACE));
-    BitBlt(to, 0, 0, std::min(width, int(pictureSize.cx)), std::min(height, int(pictureSize.cy)),
-           from, 0, 0, SRCCOPY);
-    SelectObject(from, previousFrom);
-    SelectObject(to, previousTo);
-    DeleteDC(from);
-    DeleteDC(to);
-    ReleaseDC(nullptr, screen);
-    return result;
+    return DrawnFrom(picture, width, height, [&](HDC from, HDC to) {
+        const RECT whole{0, 0, width, height};
+        FillRect(to, &whole, GetSysColorBrush(COLOR_BTNFACE));
+        BitBlt(to, 0, 0, std::min(width, int(pictureSize.cx)),
+               std::min(height, int(pictureSize.cy)), from, 0, 0, SRCCOPY);
+    });
 }
 
 struct ControlMember {

@@ -20,21 +20,12 @@ import sys
 import tempfile
 import time
 
+# The helpers the project's scripts share.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..",
+                                "scripts"))
+from virtual_display import start_display  # noqa: E402
+
 GOAL = 1.10
-
-
-def start_display():
-    """Starts Xvfb on a display it picks itself and returns the process and the display."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as numbers:
-        number = numbers.readline().strip()
-    if not number:
-        sys.exit("startup-wine.py: the virtual display did not start")
-    return xvfb, ":" + number
 
 
 def run_once(program, environment):
@@ -63,7 +54,7 @@ def main():
         "window with text": os.path.join(build, "bench", "windows", "startup_text_windows.exe"),
         "Paytrove": os.path.join(build, "bench", "windows", "startup_paytrove_windows.exe"),
     }
-    xvfb, display = start_display()
+    xvfb, display = start_display("1024x768")
     scratch = tempfile.mkdtemp(prefix="paytrove-startup-")
     environment = dict(os.environ, DISPLAY=display, WINEPREFIX=os.path.join(scratch, "prefix"),
                        WINEDEBUG="-all",
