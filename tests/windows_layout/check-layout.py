@@ -13,27 +13,19 @@ import subprocess
 import sys
 import tempfile
 
+# The helpers the project's scripts share.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..",
+                                "scripts"))
+from virtual_display import start_display  # noqa: E402
+
 SCALES = (96, 192)
-
-
-def start_display():
-    read_end, write_end = os.pipe()
-    # Large enough for the about window at twice its size.
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "2048x1536x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as numbers:
-        number = numbers.readline().strip()
-    if not number:
-        sys.exit("check-layout.py: the virtual display did not start")
-    return xvfb, ":" + number
 
 
 def main():
     program, template, output = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
     os.makedirs(output, exist_ok=True)
-    xvfb, display = start_display()
+    # Large enough for the about window at twice its size.
+    xvfb, display = start_display("2048x1536")
     scratch = tempfile.mkdtemp(prefix="paytrove-layout-")
     environment = dict(os.environ, DISPLAY=display, WINEPREFIX=os.path.join(scratch, "prefix"),
                        WINEDEBUG="-all",
