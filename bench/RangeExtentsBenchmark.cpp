@@ -4,6 +4,7 @@
 // the same way, through the edit box's accessible interface, on the longest text a line edit
 // holds: 32,767 characters, plain digits or letters each with a combining mark.
 #include "Accessibility.h"
+#include "OffscreenByDefault.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -93,10 +94,7 @@ BENCHMARK(RangeExtentsOfTheLongestText)
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Headless unless told otherwise, as the windows' tests run.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenUnlessAsked();
     benchmark::Initialize(&argc, argv);
     QApplication application(argc, argv);
     InstallAccessibleInterfaces();

@@ -5,6 +5,7 @@
 #include "AboutWindow.h"
 #include "CalculatorWindow.h"
 #include "CurrencySettings.h"
+#include "OffscreenByDefault.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -138,10 +139,7 @@ BENCHMARK(TabRewritesAndRepaints)->Apply(Configure);
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Headless unless told otherwise, as the windows' tests run.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenUnlessAsked();
     benchmark::Initialize(&argc, argv);
     QApplication application(argc, argv);
     SetUpApplication();
