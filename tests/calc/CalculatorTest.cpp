@@ -1,6 +1,7 @@
 #include "Calculator.h"
 
 #include "FixedCurrencySettings.h"
+#include "GrossFigureCases.h"
 #include "PeriodLetters.h"
 
 #include <gtest/gtest.h>
@@ -102,16 +103,16 @@ TEST_F(CalculatorTest, TheLargestYearlyAmountIsAccepted) {
     const Outcome outcome = calculator.Recalculate(Period::yearly, "1e38", "");
     EXPECT_TRUE(outcome.amounts);
     EXPECT_FALSE(outcome.error);
-    EXPECT_EQ(FromFigure(calculator.Gross()[4]), FromFigure(ToFigure(1e38L)));
+    // Its figures are among the gross figure cases (GrossFigureCases.h).
 }
 
 TEST_F(CalculatorTest, StoresTheEnteredFigureAndTheRoundedProducts) {
-    calculator.Recalculate(Period::hourly, "10", "");
-    const GrossFigures gross = calculator.Gross();
-    EXPECT_EQ(FromFigure(gross[0]), 10.0L);
-    EXPECT_EQ(FromFigure(gross[1]), 80.0L);
-    EXPECT_EQ(gross[3], ToFigure(10.0L * 173.33333333L));
-    EXPECT_EQ(FromFigure(gross[4]), 20800.0L);
+    for (const GrossFigureCase& row : grossFigureCases) {
+        SCOPED_TRACE(row.entry);
+        calculator.Start();
+        calculator.Recalculate(Lettered(row.period), row.entry, "");
+        EXPECT_EQ(calculator.Gross(), row.Expected());
+    }
 }
 
 struct RejectionCase {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "PackedFigure.h"
+#include "PeriodConversion.h"
+
+#include <array>
+#include <cstdint>
+
+// An entry and the five gross figures it should leave, hourly to yearly, as packed Figures.
+struct GrossFigureCase {
+    char period;
+    const char* entry;
+    std::array<std::uint64_t, periodCount> figures;
+
+    GrossFigures Expected() const {
+        GrossFigures expected;
+        for (std::size_t index = 0; index < periodCount; ++index) {
+            expected[index] = PackedFigure(figures[index]);
+        }
+        return expected;
+    }
+};
+
+// Worked out once with exact rational arithmetic, apart from the program's own code: the
+// entry's decimal value rounded to the nearest extended value (ties to even) and that to 40
+// significant bits (ties away from zero); each product of that figure and a factor's exact
+// extended value (the factor bits in PeriodConversionTest) rounded the same two ways.
+inline constexpr GrossFigureCase grossFigureCases[] = {
+    // 10, 80, 400, 1733.3333333004266, 20800
+    {'H',
+     "10",
+     {0x2000000000'84, 0x2000000000'87, 0x4800000000'89, 0x58AAAAAA99'8B, 0x2280000000'8F}},
+    // 12.5, 100, 500, 2400, 26000
+    {'D',
+     "100",
+     {0x4800000000'84, 0x4800000000'87, 0x7A00000000'89, 0x1600000000'8C, 0x4B20000000'8F}},
+    // 13.846153846185189, 100, 553.8461542725563, 2400, 28800
+    {'M',
+     "2400",
+     {0x5D89D89D8C'84, 0x4800000000'87, 0x0A76276440'8A, 0x1600000000'8C, 0x6100000000'8F}},
+    // 25, 200, 1000, 4333.3333299979568, 52000
+    {'W',
+     "1000",
+     {0x4800000000'85, 0x4800000000'88, 0x7A00000000'8A, 0x076AAAA8EB'8D, 0x4B20000000'90}},
+    // 25, 200, 1000, 4333.3333333358169, 52000
+    {'Y',
+     "52000",
+     {0x4800000000'85, 0x4800000000'88, 0x7A00000000'8A, 0x076AAAAAAB'8D, 0x4B20000000'90}},
+    {'W', "0", {0, 0, 0, 0, 0}},
+    // -10, -80, -400, -1733.3333333004266, -20800
+    {'H',
+     "-10",
+     {0xA000000000'84, 0xA000000000'87, 0xC800000000'89, 0xD8AAAAAA99'8B, 0xA280000000'8F}},
+    // An entry that is no Figure itself: 15.431249999994179, 123.44999999995343, 617.25,
+    // 2962.8000000007451, 32097
+    {'D',
+     "123.45",
+     {0x76E6666666'84, 0x76E6666666'87, 0x1A50000000'8A, 0x392CCCCCCD'8C, 0x7AC2000000'8F}},
+    // The largest yearly entry: 4.8076923076927281e+34, 3.8461538461541824e+35,
+    // 1.9230769230776957e+36, 8.3333333333294277e+36, 9.9999999999991819e+37
+    {'Y',
+     "1e38",
+     {0x1426014B87'F4, 0x1426014B87'F7, 0x392F819E69'F9, 0x489E21C0F1'FB, 0x16769950B5'FF}},
+};
