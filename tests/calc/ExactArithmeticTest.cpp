@@ -1,11 +1,12 @@
 #include "ExactArithmetic.h"
 
+#include "CLibraryDigits.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -13,18 +14,7 @@
 
 namespace {
 
-__extension__ using UInt128 = unsigned __int128;
-
-constexpr int readDigits = 38; // 10^38 < 2^128
 constexpr int keptDigits = 18;
-
-UInt128 WidePowerOfTen(int exponent) {
-    UInt128 power = 1;
-    for (int i = 0; i < exponent; ++i) {
-        power *= 10;
-    }
-    return power;
-}
 
 // Whether the magnitude of value, which the C library's 38 digits show as a tie at the 18th
 // digit, is exactly that tie rather than within 10^-38 of its size of one. The C library
@@ -45,20 +35,12 @@ bool IsExactTie(Extended value) {
 // |value| rounded to 18 significant digits, ties to even, by the test itself from the C
 // library's reading of it to 38 digits (itself correctly rounded).
 SignificantDigits ReferenceDigits(Extended value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*Le", readDigits - 1, std::fabs(value));
-    UInt128 reading = 0;
-    const char* at = text;
-    for (; *at != 'e'; ++at) {
-        if (*at != '.') {
-            reading = reading * 10 + static_cast<unsigned>(*at - '0');
-        }
-    }
+    const CLibraryReading reading = ReadTo38Digits(value);
     SignificantDigits reference;
-    reference.exponent = std::atoi(at + 1) + 1;
-    const UInt128 unit = WidePowerOfTen(readDigits - keptDigits);
-    reference.digits = static_cast<std::uint64_t>(reading / unit);
-    const UInt128 rest = reading % unit;
+    reference.exponent = reading.exponent + 1;
+    const UInt128 unit = WidePowerOfTen(cLibraryDigitCount - keptDigits);
+    reference.digits = static_cast<std::uint64_t>(reading.digits / unit);
+    const UInt128 rest = reading.digits % unit;
     const bool tie = rest == unit / 2 && IsExactTie(value);
     if (rest > unit / 2 || (rest == unit / 2 && !tie) || (tie && reference.digits % 2 != 0)) {
         ++reference.digits;
