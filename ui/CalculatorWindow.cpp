@@ -2,7 +2,6 @@
 
 #include "AboutWindow.h"
 #include "Accessibility.h"
-#include "Announcement.h"
 #include "Announcer.h"
 #include "Bell.h"
 #include "ButtonGlyphs.h"
@@ -166,7 +165,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TMainForm::FormCreate() {
-    ShowOutcome(calculator.Start());
+    presenter.Show(calculator.Start());
 }
 
 void TMainForm::HrlyExit() {
@@ -190,53 +189,40 @@ void TMainForm::BitBtn2Click() {
 }
 
 void TMainForm::Recalculate(Period period, const QString& text) {
-    const Outcome outcome =
-        calculator.Recalculate(period, ToCoreText(text), ToCoreText(Tax->text()));
-    ShowOutcome(outcome);
-    AnnounceOutcome(outcome);
+    presenter.Present(calculator.Recalculate(period, ToCoreText(text), ToCoreText(Tax->text())));
 }
 
 void TMainForm::TaxChange() {
-    const Outcome outcome = calculator.TaxChange(ToCoreText(Tax->text()));
-    ShowOutcome(outcome);
-    AnnounceOutcome(outcome);
+    presenter.Present(calculator.TaxChange(ToCoreText(Tax->text())));
 }
 
-void TMainForm::ShowOutcome(const Outcome& outcome) {
-    statusLine->setText(FromCoreText(outcome.statusLine));
-    if (outcome.amounts) {
-        for (Period period : allPeriods) {
-            PeriodField(period)->setText(FromCoreText((*outcome.amounts)[IndexOf(period)]));
-        }
-    }
-    if (outcome.grossNetLabel) {
-        SetFlag(FromCoreText(*outcome.grossNetLabel));
-    }
-    if (outcome.beep) {
-        Beep();
-    }
-    if (outcome.error) {
-        ShowErrorBox(FromCoreText(*outcome.error));
-    }
+void TMainForm::SetPeriodText(Period period, std::string_view text) {
+    PeriodField(period)->setText(FromCoreText(text));
 }
 
-void TMainForm::AnnounceOutcome(const Outcome& outcome) {
-    const QString message = FromCoreText(Announcement(outcome));
-    // Leaving a field whose amount did not change shows the same amounts again, which is no
-    // news; a rejection beeps, and is spoken every time.
-    if (message != lastAnnouncement || outcome.beep) {
-        announcer->Announce(message);
-    }
-    lastAnnouncement = message;
+void TMainForm::SetGrossNetLabel(std::string_view caption) {
+    Flag->setText(FromCoreText(caption));
+    Flag->adjustSize();
+}
+
+void TMainForm::SetStatusLine(std::string_view text) {
+    statusLine->setText(FromCoreText(text));
+}
+
+void TMainForm::Beep() {
+    ::Beep();
+}
+
+void TMainForm::Announce(std::string_view message) {
+    announcer->Announce(FromCoreText(message));
+}
+
+void TMainForm::ShowError(std::string_view message) {
+    ShowErrorBox(FromCoreText(message));
 }
 
 QLineEdit* TMainForm::PeriodField(Period period) const {
     return this->*fieldMembers[IndexOf(period)].field;
-}
-
-void TMainForm::SetFlag(const QString& caption) {
-    Flag->setText(caption);
-    Flag->adjustSize();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Calculator.h"
+#include "OutcomePresenter.h"
 
 #include <QMainWindow>
 
@@ -13,7 +14,7 @@ class QStatusBar;
 
 // The calculator window: five period fields, the tax bracket, the gross/net label, the
 // About button and the status line.
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, private OutcomeView {
     Q_OBJECT
 
 public:
@@ -52,10 +53,14 @@ protected:
 
 private:
     void Recalculate(Period period, const QString& text);
-    void ShowOutcome(const Outcome& outcome);
-    // Tells assistive technology what the outcome shows, in one message.
-    void AnnounceOutcome(const Outcome& outcome);
-    void SetFlag(const QString& caption);
+
+    // What the presenter shows an outcome with.
+    void SetPeriodText(Period period, std::string_view text) override;
+    void SetGrossNetLabel(std::string_view caption) override;
+    void SetStatusLine(std::string_view text) override;
+    void Beep() override;
+    void Announce(std::string_view message) override;
+    void ShowError(std::string_view message) override;
 
     QLineEdit* PeriodField(Period period) const;
 
@@ -63,7 +68,7 @@ private:
     QLabel* statusLine;
     ExitEvents* exitEvents;
     Announcer* announcer;
-    QString lastAnnouncement;
+    OutcomePresenter presenter{*this};
 };
 
 // The one calculator window, valid from start-up until the program ends.

@@ -9,21 +9,17 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <deque>
 #include <exception>
+#include <utility>
 
-QString ApplicationTitle() {
-    return QGuiApplication::applicationDisplayName();
-}
+namespace {
 
-void RunHandler(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        ShowErrorBox(FromCoreText(ErrorText(error)));
-    }
-}
+// The errors whose box has not opened yet, oldest first, and whether a box is open now.
+std::deque<QString> waitingErrors;
+bool boxOpen = false;
 
-void ShowErrorBox(const QString& message) {
+void ShowBoxNow(const QString& message) {
     const QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     {
         QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok,
@@ -40,4 +36,40 @@ void ShowErrorBox(const QString& message) {
             }
         });
     }
+}
+
+// One box after another. An error met while a box is open, say by an assistive tool that
+// moves the focus, waits for the open box, whose caller shows it next.
+void ShowWaitingErrors() {
+    if (boxOpen) {
+        return;
+    }
+    boxOpen = true;
+    while (!waitingErrors.empty()) {
+        const QString message = std::move(waitingErrors.front());
+        waitingErrors.pop_front();
+        ShowBoxNow(message);
+    }
+    boxOpen = false;
+}
+
+} // namespace
+
+QString ApplicationTitle() {
+    return QGuiApplication::applicationDisplayName();
+}
+
+void RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        ShowErrorBox(FromCoreText(ErrorText(error)));
+    }
+}
+
+void ShowErrorBox(const QString& message) {
+    waitingErrors.push_back(message);
+    // From the event loop, once the event being handled has returned: an assistive tool
+    // whose call ran the handler has its reply before the box's own loop starts.
+    QMetaObject::invokeMethod(qApp, ShowWaitingErrors, Qt::QueuedConnection);
 }

@@ -1,7 +1,6 @@
 #include "CalculatorWindow.h"
 
 #include "AboutWindow.h"
-#include "Announcement.h"
 #include "Bell.h"
 #include "ButtonGlyph.h"
 #include "CalculatorLayout.h"
@@ -73,7 +72,7 @@ void TMainForm::LaidOut() {
 }
 
 void TMainForm::FormCreate() {
-    ShowOutcome(calculator.Start());
+    presenter.Show(calculator.Start());
 }
 
 void TMainForm::HrlyExit() {
@@ -97,52 +96,38 @@ void TMainForm::BitBtn2Click() {
 }
 
 void TMainForm::Recalculate(Period period, HWND field) {
-    const Outcome outcome =
-        calculator.Recalculate(period, ToCoreText(WindowText(field)), ToCoreText(WindowText(Tax)));
-    ShowOutcome(outcome);
-    AnnounceOutcome(outcome);
+    presenter.Present(
+        calculator.Recalculate(period, ToCoreText(WindowText(field)), ToCoreText(WindowText(Tax))));
 }
 
 void TMainForm::TaxChange() {
-    const Outcome outcome = calculator.TaxChange(ToCoreText(WindowText(Tax)));
-    ShowOutcome(outcome);
-    AnnounceOutcome(outcome);
+    presenter.Present(calculator.TaxChange(ToCoreText(WindowText(Tax))));
 }
 
-void TMainForm::ShowOutcome(const Outcome& outcome) {
-    SendMessageW(StatusBar, SB_SETTEXTW, 0,
-                 reinterpret_cast<LPARAM>(FromCoreText(outcome.statusLine).c_str()));
-    if (outcome.amounts) {
-        for (Period period : allPeriods) {
-            SetWindowTextW(this->*periodFields[IndexOf(period)],
-                           FromCoreText((*outcome.amounts)[IndexOf(period)]).c_str());
-        }
-    }
-    if (outcome.grossNetLabel) {
-        SetFlag(FromCoreText(*outcome.grossNetLabel));
-    }
-    if (outcome.beep) {
-        Beep();
-    }
-    if (outcome.error) {
-        errors.push_back(FromCoreText(*outcome.error));
-        PostMessageW(Handle(), showErrorMessage, 0, 0);
-    }
+void TMainForm::SetPeriodText(Period period, std::string_view text) {
+    SetWindowTextW(this->*periodFields[IndexOf(period)], FromCoreText(text).c_str());
 }
 
-void TMainForm::AnnounceOutcome(const Outcome& outcome) {
-    const std::wstring message = FromCoreText(Announcement(outcome));
-    // Leaving a field whose amount did not change shows the same amounts again, which is no
-    // news; a rejection beeps, and is spoken every time.
-    if (message != lastAnnouncement || outcome.beep) {
-        announcer->Announce(message);
-    }
-    lastAnnouncement = message;
-}
-
-void TMainForm::SetFlag(const std::wstring& caption) {
-    SetWindowTextW(Flag, caption.c_str());
+void TMainForm::SetGrossNetLabel(std::string_view caption) {
+    SetWindowTextW(Flag, FromCoreText(caption).c_str());
     SizeToText(Flag);
+}
+
+void TMainForm::SetStatusLine(std::string_view text) {
+    SendMessageW(StatusBar, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(FromCoreText(text).c_str()));
+}
+
+void TMainForm::Beep() {
+    ::Beep();
+}
+
+void TMainForm::Announce(std::string_view message) {
+    announcer->Announce(FromCoreText(message));
+}
+
+void TMainForm::ShowError(std::string_view message) {
+    errors.push_back(FromCoreText(message));
+    PostMessageW(Handle(), showErrorMessage, 0, 0);
 }
 
 LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -4,6 +4,7 @@
 #include "Calculator.h"
 #include "ExitEvents.h"
 #include "FormWindow.h"
+#include "OutcomePresenter.h"
 
 #include <deque>
 #include <memory>
@@ -11,7 +12,7 @@
 
 // The calculator window: five period fields, the tax bracket, the gross/net label, the
 // About button and the status line, in Windows' own controls.
-class TMainForm : public FormWindow {
+class TMainForm : public FormWindow, private OutcomeView {
 public:
     TMainForm();
 
@@ -49,15 +50,19 @@ protected:
 
 private:
     void Recalculate(Period period, HWND field);
-    void ShowOutcome(const Outcome& outcome);
-    // Tells screen readers what the outcome shows, in one message.
-    void AnnounceOutcome(const Outcome& outcome);
-    void SetFlag(const std::wstring& caption);
+
+    // What the presenter shows an outcome with.
+    void SetPeriodText(Period period, std::string_view text) override;
+    void SetGrossNetLabel(std::string_view caption) override;
+    void SetStatusLine(std::string_view text) override;
+    void Beep() override;
+    void Announce(std::string_view message) override;
+    void ShowError(std::string_view message) override;
 
     Calculator calculator;
     ExitEvents exitEvents;
     std::unique_ptr<Announcer> announcer;
-    std::wstring lastAnnouncement;
+    OutcomePresenter presenter{*this};
     // Errors to show once the handler that met them has ended.
     std::deque<std::wstring> errors;
 };

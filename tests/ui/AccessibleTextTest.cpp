@@ -531,19 +531,11 @@ private slots:
         // Shown, but nothing to see.
         QVERIFY(announcer->isVisible());
         QCOMPARE(announcer->size(), QSize(0, 0));
-        // The same amounts again are no news.
+        // The same amounts again are no news (the rule is the presenter's, tested in the core).
         QTest::keyClick(MainForm->Dly, Qt::Key_Tab);
         QCOMPARE(shows.count, 1);
-        // Each rejection is news, even the same one again.
         leaveWith(MainForm->Tax, "15%");
         QCOMPARE(shows.count, 2);
-        QCOMPARE(notice->text(QAccessible::Name), QString("15% is not a valid entry."));
-        // Leaving the hourly field as it is reads its currency text, which is rejected and
-        // only blanks the status line: nothing to say.
-        QTest::keyClick(MainForm->Hrly, Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(shows.count, 2);
-        QTest::keyClick(MainForm->Tax, Qt::Key_Tab);
-        QCOMPARE(shows.count, 3);
         QCOMPARE(notice->text(QAccessible::Name), QString("15% is not a valid entry."));
     }
 

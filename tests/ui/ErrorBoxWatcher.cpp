@@ -40,6 +40,11 @@ bool ErrorBoxWatcher::eventFilter(QObject* watched, QEvent* event) {
         box.critical = message->icon() == QMessageBox::Critical;
         box.buttons = int(message->buttons().size());
     }
+    box.applicationModal = dialog->windowModality() == Qt::ApplicationModal;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        box.overAnotherBox |=
+            window != dialog && window->isVisible() && qobject_cast<const QDialog*>(window);
+    }
     seen.push_back(box);
     // Closed once its own modal loop runs, which is where a user would meet it.
     QTimer::singleShot(0, dialog, [this, dialog = QPointer<QDialog>(dialog)] {

@@ -13,6 +13,10 @@ struct SeenBox {
     QString text;
     bool critical = false;
     int buttons = 0;
+    // Whether it blocks every window of the program, and whether another box was still
+    // open when it showed.
+    bool applicationModal = false;
+    bool overAnotherBox = false;
 };
 
 // Watches the whole application for message boxes and other dialogs. Each one is noted

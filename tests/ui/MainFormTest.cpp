@@ -49,16 +49,16 @@ void Enter(QLineEdit* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_Tab);
 }
 
-// The error boxes that opened since the watcher was last asked, waiting until there is one.
-// The watcher closes each by its OK button as soon as it shows.
-std::vector<SeenBox> BoxesSeen(ErrorBoxWatcher& watcher) {
+// The error boxes that opened since the watcher was last asked, waiting until there are as
+// many as expected. The watcher closes each by its OK button as soon as it shows.
+std::vector<SeenBox> BoxesSeen(ErrorBoxWatcher& watcher, std::size_t expected = 1) {
     std::vector<SeenBox> seen;
     // After a timeout the list is empty, and the caller's count of boxes fails.
     [[maybe_unused]] const bool opened = QTest::qWaitFor([&] {
         for (SeenBox& box : watcher.TakeSeen()) {
             seen.push_back(std::move(box));
         }
-        return !seen.empty();
+        return seen.size() >= expected;
     });
     return seen;
 }
@@ -431,6 +431,29 @@ private slots:
         QCOMPARE(BoxesSeen(watcher).size(), 1u);
         QTRY_COMPARE(QApplication::activeWindow(), MainForm);
         QTRY_COMPARE(QApplication::focusWidget(), MainForm->Wkly);
+        QCOMPARE(StatusLine(), QString(" "));
+    }
+
+    void errorsOpenTheirBoxesInTurnOnceTheirEventsHaveReturned() {
+        Enter(MainForm->Hrly, "10");
+        ErrorBoxWatcher watcher;
+        // Both fields are left before the event loop runs again.
+        Enter(MainForm->Hrly, "1e35");
+        QTest::keyClicks(MainForm->Dly, "2e38");
+        QTest::keyClick(MainForm->Dly, Qt::Key_Tab);
+        QVERIFY(watcher.TakeSeen().empty());
+        const std::vector<SeenBox> boxes = BoxesSeen(watcher, 2);
+        QCOMPARE(boxes.size(), 2u);
+        for (const SeenBox& box : boxes) {
+            QCOMPARE(box.text, QString("Floating point overflow."));
+            QVERIFY(box.applicationModal);
+            QVERIFY(!box.overAnotherBox);
+        }
+        QTRY_COMPARE(QApplication::activeWindow(), MainForm);
+        QTRY_COMPARE(QApplication::focusWidget(), MainForm->Wkly);
+        QCOMPARE(MainForm->Hrly->text(), QString("1e35"));
+        QCOMPARE(MainForm->Dly->text(), QString("2e38"));
+        QCOMPARE(MainForm->Yrly->text(), QString("$20,800.00"));
         QCOMPARE(StatusLine(), QString(" "));
     }
 

@@ -137,6 +137,9 @@ private slots:
             log.Begin(step);
             MonkeyAction action = user.Act();
             log.Record(step, action.description);
+            // An error box opens from the event loop once the events of the action that met
+            // the error have returned.
+            QCoreApplication::processEvents();
             const std::vector<SeenBox> seen = boxes.TakeSeen();
             if (!seen.empty() && action.aboutShown == true) {
                 // The click on About that made an exit handler fail may be lost with the

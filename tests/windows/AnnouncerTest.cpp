@@ -49,17 +49,10 @@ protected:
 TEST_F(Announcements, EachOutcomeIsSpokenOnceWithWhatItShows) {
     Enter(MainForm->Hrly, L"10");
     EXPECT_EQ(Messages(), std::vector<std::wstring>{gross10});
-    // Leaving a field that shows the same amounts again is no news.
+    // Leaving a field that shows the same amounts again is no news (the rule is the
+    // presenter's, tested in the core).
     PressKey(VK_TAB);
     EXPECT_EQ(Messages(), std::vector<std::wstring>{});
-    // A rejected period entry only blanks the status line: nothing to read.
-    Enter(MainForm->Wkly, L"abc");
-    EXPECT_EQ(Messages(), std::vector<std::wstring>{});
-    // A rejected bracket beeps, and is spoken every time.
-    Enter(MainForm->Tax, L"15%");
-    Enter(MainForm->Tax, L"15%");
-    EXPECT_EQ(Messages(), (std::vector<std::wstring>{L"15% is not a valid entry.",
-                                                     L"15% is not a valid entry."}));
     Enter(MainForm->Tax, L"100");
     EXPECT_EQ(Messages(), std::vector<std::wstring>{
                               L"Net Income: hourly $0.00, daily $0.00, weekly $0.00, monthly "
