@@ -7,7 +7,7 @@
 #      the AppStream metainfo there, and that both name the one application id and icon;
 #   2. builds the Debian package with CPack and checks its file list, its dependencies and
 #      that lintian finds neither errors nor warnings in it, and that the package and the
-#      newest entry of its changelog both carry the project's version;
+#      newest entry of its changelog both carry the project's version and maintainer;
 #   3. checks that neither the installed files nor the package (files and control fields)
 #      name a host other than the reserved ones and the standard references: Paytrove has
 #      no public home, and a name it does not own would send people to whoever registers it.
@@ -177,6 +177,11 @@ changelog_version=$(sed -nE '1s/^[a-z0-9.+-]+ \(([^)]+)\) .*/\1/p' "$scratch/cha
 echo "  the changelog's newest version: ${changelog_version:-none}"
 [ "$changelog_version" = "$version" ] ||
   fail "the changelog's newest version is '$changelog_version', the project's $version"
+# Its trailer line: " -- MAINTAINER  DATE".
+changelog_maintainer=$(sed -nE '0,/^ -- /s/^ -- (.*)  .*/\1/p' "$scratch/changelog")
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[ "$changelog_maintainer" = "$maintainer" ] ||
+  fail "the changelog's newest entry is by '$changelog_maintainer', the package's maintainer is $maintainer"
 
 echo "== lintian"
 lintian_status=0
