@@ -121,9 +121,9 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
             return TextAnswer{Usage(), {}, exitAnswered};
         }
         if (argument == "--version") {
-            return TextAnswer{std::string(programName) + " " + std::string(programVersion) + "\n",
-                              {},
-                              exitAnswered};
+            const std::string nameAndVersion =
+                std::string(programName) + " " + std::string(programVersion) + "\n";
+            return TextAnswer{nameAndVersion, {}, exitAnswered};
         }
         if (const std::optional<Period> option = FindPeriodOption(argument)) {
             if (period) {
