@@ -28,10 +28,9 @@ constexpr std::string_view usageBeforeWindowOptions =
     "Amounts take a full stop as the decimal point and are printed in the locale's\n"
     "currency format.";
 
-constexpr std::string_view usageAfterWindowOptions =
-    "\n"
-    "\n"
-    "Example: paytrove --yearly 52000 --tax 15\n";
+constexpr std::string_view usageAfterWindowOptions = "\n"
+                                                     "\n"
+                                                     "Example: paytrove --yearly 52000 --tax 15\n";
 
 std::string Usage() {
     return std::string(usageBeforeWindowOptions) + std::string(windowOptionsHelp) +
@@ -122,7 +121,9 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
             return TextAnswer{Usage(), {}, exitAnswered};
         }
         if (argument == "--version") {
-            return TextAnswer{"Paytrove " + std::string(programVersion) + "\n", {}, exitAnswered};
+            const std::string nameAndVersion =
+                std::string(programName) + " " + std::string(programVersion) + "\n";
+            return TextAnswer{nameAndVersion, {}, exitAnswered};
         }
         if (const std::optional<Period> option = FindPeriodOption(argument)) {
             if (period) {

@@ -40,8 +40,8 @@ void SetUpApplication() {
     // their registration into the program.
     Q_INIT_RESOURCE(images);
     Q_INIT_RESOURCE(picture_pixels);
-    QApplication::setApplicationName("Paytrove");
-    QApplication::setApplicationDisplayName("Paytrove");
+    QApplication::setApplicationName(FromCoreText(programName));
+    QApplication::setApplicationDisplayName(FromCoreText(programName));
     QApplication::setApplicationVersion(FromCoreText(programVersion));
     QApplication::setWindowIcon(ApplicationIcon());
     // Desktops match the windows to the installed desktop entry, and so to its name and icon.

@@ -4,12 +4,15 @@
 #include "EntrySyntax.h"
 #include "ExtendedPrecision.h"
 #include "FormattedText.h"
+#include "JoinedText.h"
 #include "NetIncome.h"
+#include "ProgramIdentity.h"
 #include "Utf8.h"
 
 namespace {
 
-constexpr std::string_view welcome = "Welcome to Paytrove";
+constexpr std::string_view welcomeTo = "Welcome to ";
+constexpr std::string_view welcome = joinedText<welcomeTo, programName>;
 // A string rather than a view: g++ 12 at -O3 takes the copy of a one-character view into a
 // fresh string for an overlapping copy and warns (-Wrestrict); a string's copy it does not.
 const std::string blank = " ";

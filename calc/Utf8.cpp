@@ -86,3 +86,58 @@ void AppendUtf8(std::string& out, char32_t c) {
         out += char(0x80 | (c & 0x3F));
     }
 }
+
+namespace {
+
+constexpr char32_t firstHighSurrogate = 0xD800;
+constexpr char32_t firstLowSurrogate = 0xDC00;
+constexpr char32_t firstBeyondPlane0 = 0x10000;
+
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= firstHighSurrogate && unit < firstLowSurrogate;
+}
+
+bool IsLowSurrogate(char16_t unit) {
+    return unit >= firstLowSurrogate && unit <= 0xDFFF;
+}
+
+} // namespace
+
+std::string Utf8FromUtf16(std::u16string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            AppendUtf8(out, firstBeyondPlane0 + ((unit - firstHighSurrogate) << 10) +
+                                (text[i + 1] - firstLowSurrogate));
+            ++i;
+        } else {
+            AppendUtf8(out, unit);
+        }
+    }
+    return out;
+}
+
+std::u16string Utf16FromUtf8(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::optional<DecodedCharacter> decoded = DecodeUtf8(text.substr(i));
+        if (!decoded) {
+            out += u'\uFFFD';
+            ++i;
+            continue;
+        }
+        const char32_t c = decoded->codePoint;
+        if (c < firstBeyondPlane0) {
+            out += char16_t(c);
+        } else {
+            out += char16_t(firstHighSurrogate + ((c - firstBeyondPlane0) >> 10));
+            out += char16_t(firstLowSurrogate + ((c - firstBeyondPlane0) & 0x3FF));
+        }
+        i += decoded->length;
+    }
+    return out;
+}

@@ -37,3 +37,13 @@ std::string_view FirstCodePoints(std::string_view utf8, std::size_t limit);
 
 // The length of a UTF-8 text in UTF-16 code units.
 std::size_t Utf16Length(std::string_view utf8);
+
+// The core works on UTF-8 texts, the windows of both front ends on UTF-16. A field may hold a
+// lone surrogate (pasted from a broken source), which UTF-8 cannot carry; it crosses as its
+// own three-byte sequence, the way WTF-8 carries it, and comes back as the unit it left as,
+// so that a message quoting the field shows exactly what the field holds.
+std::string Utf8FromUtf16(std::u16string_view text);
+
+// The UTF-16 of a core text. Bytes that are no UTF-8 (the core never makes them) each become
+// a replacement character, so that none vanishes or swallows what follows.
+std::u16string Utf16FromUtf8(std::string_view text);

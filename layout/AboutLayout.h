@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JoinedText.h"
+#include "ProgramIdentity.h"
 #include "RightsNotice.h"
 #include "WindowLayout.h"
 
@@ -8,17 +10,21 @@ namespace about_layout {
 
 // The product name, which the program's version follows: "Paytrove v1.0"; and how screen
 // readers say it.
-inline constexpr std::string_view productName = "Paytrove v";
-inline constexpr std::string_view spokenProductName = "Paytrove version ";
+inline constexpr std::string_view versionMark = " v";
+inline constexpr std::string_view spokenVersionMark = " version ";
+inline constexpr std::string_view productName = joinedText<programName, versionMark>;
+inline constexpr std::string_view spokenProductName = joinedText<programName, spokenVersionMark>;
 
 inline constexpr std::string_view memoHint = "Do I have to pay for this? Can I copy this?";
 
-inline constexpr std::string_view distributionNotice =
-    "Paytrove is free: nobody has to pay for it, at home or at work. "
+// The distribution notice, after the program's name.
+inline constexpr std::string_view distributionTerms =
+    " is free: nobody has to pay for it, at home or at work. "
     "You may copy it and give it to anyone you like, as long as you pass it on whole and "
     "unchanged and ask nothing for it. "
     "It comes as it is, without any warranty: check the figures that matter to you before "
     "you rely on them.";
+inline constexpr std::string_view distributionNotice = joinedText<programName, distributionTerms>;
 
 inline constexpr FontLayout windowFont{"MS Sans Serif", 11};
 inline constexpr FontLayout productFont{"Arial", 21, true, true, 0xFF0000};
@@ -39,9 +45,11 @@ inline constexpr ControlLayout controls[] = {
      "Distribution notice", "", nullptr, 1},
 };
 
+inline constexpr std::string_view captionStart = "About ";
+
 inline constexpr WindowLayout window{
     .className = "TAboutBox",
-    .caption = "About Paytrove",
+    .caption = joinedText<captionStart, programName>,
     .placement = Placement::ScreenCentred,
     .left = 0,
     .top = 0,

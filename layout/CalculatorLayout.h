@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PayPeriods.h"
+#include "ProgramIdentity.h"
 #include "RightsNotice.h"
 #include "WindowLayout.h"
 
@@ -49,7 +50,7 @@ inline constexpr ControlLayout controls[] = {
 
 inline constexpr WindowLayout window{
     .className = "TMainForm",
-    .caption = "Paytrove",
+    .caption = programName,
     .placement = Placement::AsLaidOut,
     .left = 200,
     .top = 111,

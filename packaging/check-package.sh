@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Checks that Paytrove installs and packages as a desktop program.
-#   check-package.sh BUILD-DIRECTORY APPLICATION-ID "ICON-SIZES"
-# Given a configured and built build directory, the application id and the theme icon's
-# sizes as the build sets them, it
+#   check-package.sh BUILD-DIRECTORY APPLICATION-ID "ICON-SIZES" VERSION
+# Given a configured and built build directory, the application id, the theme icon's sizes
+# and the project's version as the build sets them, it
 #   1. installs into a scratch directory (prefix /usr) and validates the desktop entry and
 #      the AppStream metainfo there, and that both name the one application id and icon;
 #   2. builds the Debian package with CPack and checks its file list, its dependencies and
-#      that lintian finds neither errors nor warnings in it;
+#      that lintian finds neither errors nor warnings in it, and that the package and the
+#      newest entry of its changelog both carry the project's version and maintainer;
 #   3. checks that neither the installed files nor the package (files and control fields)
 #      name a host other than the reserved ones and the standard references: Paytrove has
 #      no public home, and a name it does not own would send people to whoever registers it.
@@ -15,6 +16,7 @@ set -euo pipefail
 build=$(realpath "$1")
 app_id=$2
 read -ra icon_sizes <<<"${3//;/ }"
+version=$4
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -165,6 +167,21 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins fonts
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "the package does not depend on $package"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = paytrove ] || fail "the package is not named paytrove"
+package_version=$(dpkg-deb -f "$deb" Version)
+[ "$package_version" = "$version" ] ||
+  fail "the package's version is $package_version, the project's $version"
+# The changelog's first line: "paytrove (VERSION) DISTRIBUTION; urgency=...".
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/paytrove/changelog.gz |
+  gzip -dc >"$scratch/changelog"
+changelog_version=$(sed -nE '1s/^[a-z0-9.+-]+ \(([^)]+)\) .*/\1/p' "$scratch/changelog")
+echo "  the changelog's newest version: ${changelog_version:-none}"
+[ "$changelog_version" = "$version" ] ||
+  fail "the changelog's newest version is '$changelog_version', the project's $version"
+# Its trailer line: " -- MAINTAINER  DATE".
+changelog_maintainer=$(sed -nE '0,/^ -- /s/^ -- (.*)  .*/\1/p' "$scratch/changelog")
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+[ "$changelog_maintainer" = "$maintainer" ] ||
+  fail "the changelog's newest entry is by '$changelog_maintainer', the package's maintainer is $maintainer"
 
 echo "== lintian"
 lintian_status=0

@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-// The calculator core works on UTF-8 texts, the windows on UTF-16. A field may hold a lone
-// surrogate (pasted from a broken source), which UTF-8 cannot carry; it crosses as its own
-// three-byte sequence, the way WTF-8 carries it, so that a message quoting the field shows
-// exactly what the field holds.
+// A window's text as the core's UTF-8 and back, a lone surrogate included (calc/Utf8.h says
+// how it crosses).
 std::string ToCoreText(const QString& text);
 QString FromCoreText(std::string_view text);

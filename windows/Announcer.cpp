@@ -1,5 +1,7 @@
 #include "Announcer.h"
 
+#include "CoreText.h"
+#include "ProgramIdentity.h"
 #include "SystemFunction.h"
 
 #include <oleauto.h>
@@ -42,7 +44,9 @@ void RaiseNotification(HWND window, std::wstring_view message) {
     }
     const std::wstring text(message);
     BSTR displayString = SysAllocString(text.c_str());
-    BSTR activityId = SysAllocString(L"Paytrove.Result");
+    // The program's results, one kind of notification, named after the program.
+    const std::wstring activity = FromCoreText(programName) + L".Result";
+    BSTR activityId = SysAllocString(activity.c_str());
     // The latest result replaces any that has not been spoken yet.
     raise(provider, NotificationKind_ActionCompleted, NotificationProcessing_ImportantMostRecent,
           displayString, activityId);

@@ -1,5 +1,8 @@
 #include "ErrorBox.h"
 
+#include "CoreText.h"
+#include "ProgramIdentity.h"
+
 #include <windows.h>
 
 #include <string>
@@ -9,7 +12,8 @@ void ShowErrorBox(std::wstring_view message) {
     const std::wstring text(message);
     // Task-modal with no owner: Windows disables every top-level window of the thread, not
     // only one.
-    MessageBoxW(nullptr, text.c_str(), applicationTitle, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    MessageBoxW(nullptr, text.c_str(), FromCoreText(programName).c_str(),
+                MB_OK | MB_ICONERROR | MB_TASKMODAL);
     if (previouslyActive != nullptr && IsWindowVisible(previouslyActive)) {
         SetActiveWindow(previouslyActive);
     }

@@ -1,7 +1,8 @@
 ; Paytrove's installer for Windows, a 64-bit program like Paytrove itself. The build passes
 ; in what it knows, so that each fact keeps one home:
-;   makensis -DVERSION=1.0 "-DPUBLISHER=..." -DPROGRAMS=<folder of paytrove.exe and
-;            paytrove.com> -DICON=<MAINICON.ico> -DOUTFILE=<installer> paytrove.nsi
+;   makensis -DPRODUCT=<name> -DVERSION=1.0 "-DPUBLISHER=..." -DPROGRAMS=<folder of
+;            paytrove.exe and paytrove.com> -DICON=<MAINICON.ico> -DOUTFILE=<installer>
+;            paytrove.nsi
 ; Started by a user without administrator rights it installs for that user alone and asks
 ; for no rights; started as administrator it installs for everyone, unless /CurrentUser
 ; asks for the administrator alone. /S installs silently, and the uninstaller takes /S too.
@@ -17,7 +18,6 @@ SetDateSave off
 !include LogicLib.nsh
 !include MUI2.nsh
 
-!define PRODUCT Paytrove
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 !define SHORTCUT "$SMPROGRAMS\${PRODUCT}.lnk"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -90,6 +91,63 @@ TEST(Utf8, CountsCodePointsAndUtf16Units) {
     for (const LengthCase& row : cases) {
         EXPECT_EQ(CodePoints(row.text), row.codePoints) << testing::PrintToString(row.text);
         EXPECT_EQ(Utf16Length(row.text), row.utf16Units) << testing::PrintToString(row.text);
+    }
+}
+
+struct CrossingCase {
+    const char* name;
+    std::u16string_view windowText;
+    std::string_view coreText; // written out by hand
+};
+
+// A window's text crosses to the core as UTF-8 and comes back unchanged, a lone surrogate as
+// its own three-byte sequence, whatever stands next to it.
+TEST(Utf8, CrossesFromUtf16AndBack) {
+    const CrossingCase cases[] = {
+        {"empty", u"", ""},
+        {"ASCII", u"$17.50", "$17.50"},
+        {"two bytes", u"\x00E9", "\xC3\xA9"},
+        {"three bytes", u"1\x20AC", "1\xE2\x82\xAC"},
+        {"last of the first plane", u"\xFFFF", "\xEF\xBF\xBF"},
+        {"surrogate pair", u"\xD83D\xDCB0", "\xF0\x9F\x92\xB0"},
+        {"first beyond the first plane", u"\xD800\xDC00", "\xF0\x90\x80\x80"},
+        {"last code point", u"\xDBFF\xDFFF", "\xF4\x8F\xBF\xBF"},
+        {"lone high surrogate", u"\xD800", "\xED\xA0\x80"},
+        {"lone low surrogate", u"\xDFFF", "\xED\xBF\xBF"},
+        {"high surrogate last", u"12\xD83D", "12\xED\xA0\xBD"},
+        {"high surrogate before a letter",
+         u"\xD83D"
+         "A",
+         "\xED\xA0\xBD"
+         "A"},
+        {"pair in the wrong order", u"\xDCB0\xD83D", "\xED\xB2\xB0\xED\xA0\xBD"},
+        {"two high surrogates, then a low", u"\xD83D\xD83D\xDCB0", "\xED\xA0\xBD\xF0\x9F\x92\xB0"},
+    };
+    for (const CrossingCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const std::string core = Utf8FromUtf16(row.windowText);
+        EXPECT_EQ(core, row.coreText);
+        EXPECT_EQ(Utf16FromUtf8(core), row.windowText);
+        EXPECT_EQ(Utf16Length(core), row.windowText.size());
+    }
+}
+
+// Bytes that are no UTF-8 (the core never makes them) each show as a replacement character
+// rather than vanish or swallow what follows.
+TEST(Utf8, ShowsBrokenBytesAsReplacements) {
+    const CrossingCase cases[] = {
+        {"stray continuation",
+         u"\xFFFD"
+         "5",
+         "\x80"
+         "5"},
+        {"cut short", u"\xFFFD\xFFFD", "\xE2\x82"},
+        {"overlong", u"\xFFFD\xFFFD", "\xC0\xAF"},
+        {"beyond Unicode", u"\xFFFD\xFFFD\xFFFD\xFFFD", "\xF4\x90\x80\x80"},
+    };
+    for (const CrossingCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Utf16FromUtf8(row.coreText), row.windowText);
     }
 }
 
