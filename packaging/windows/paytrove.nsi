@@ -135,7 +135,13 @@ Function .onInit
     ${EndIf}
 FunctionEnd
 
+; Started after the question, Paytrove keeps its file, and the installation stops there
+; rather than go on without it.
+AllowSkipFiles off
+
 Section
+    ; Nothing changes while Paytrove runs from the folder it goes into or from the one it
+    ; moves from.
     Push $INSTDIR
     Call ClosePaytrove
     ${If} $PreviousFolder != ""
@@ -255,7 +261,7 @@ Section Uninstall
     ; uninstaller stay, for another try once it is closed.
     ${If} ${FileExists} "$INSTDIR\paytrove.exe"
     ${OrIf} ${FileExists} "$INSTDIR\paytrove.com"
-        MessageBox MB_ICONSTOP "${CLOSE_PAYTROVE}" /SD IDOK
+        MessageBox MB_ICONSTOP "${PRODUCT} is running. Close it, then remove it again." /SD IDOK
         SetErrorLevel ${ERROR_SHARING_VIOLATION}
         Abort
     ${EndIf}
