@@ -45,6 +45,8 @@ KEYS_WINE_REWRITES = (
 )
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Paytrove"
 START_MENU = r"Microsoft\Windows\Start Menu\Programs"
+# The exit status of the installer and the uninstaller that find Paytrove running.
+ERROR_SHARING_VIOLATION = 32
 
 failures = []
 
@@ -91,10 +93,16 @@ class Prefix:
         Without a display its windows never show, but Windows holds its file as it would."""
         process = subprocess.Popen(["wine", program], env=self.environment,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        image = self.unix_path(program).lower()
+
+        def started():
+            if process.poll() is not None:
+                raise RuntimeError(f"{program} ended at once, with {process.returncode}")
+            with open(f"/proc/{process.pid}/maps") as maps:
+                return image in maps.read().lower()
+
         try:
-            image = self.unix_path(program).lower()
-            self.wait_for(lambda: image in open(f"/proc/{process.pid}/maps").read().lower(),
-                          f"{program} to start")
+            self.wait_for(started, f"{program} to start")
             yield
         finally:
             process.kill()
@@ -235,24 +243,23 @@ def check_installation(prefix, name, root, folder, shortcut, version, publisher)
 def check_while_running(prefix, folder, quiet_uninstall):
     """While Paytrove runs from FOLDER, nothing may touch the installation there."""
     attempts = [
-        ("installing over it", [r"C:\setup.exe", "/S"], True),
-        ("installing into another folder", [r"C:\setup.exe", "/S", r"/D=C:\Elsewhere"], True),
+        ("installing over it", r'"C:\setup.exe" /S', True),
+        ("installing into another folder", r'"C:\setup.exe" /S /D=C:\Elsewhere', True),
         ("its quiet uninstall command", quiet_uninstall, True),
         # This hands over to a copy of itself in the temporary folder and returns at once,
         # successfully, before that copy finds Paytrove running.
-        ("uninstall.exe /S", [folder + r"\uninstall.exe", "/S"], False),
+        ("uninstall.exe /S", f'"{folder}\\uninstall.exe" /S', False),
     ]
     with prefix.running(folder + r"\paytrove.exe"):
         before = installed_state(prefix)
         for name, command, fails in attempts:
-            if isinstance(command, str):
-                result = run_command(prefix, command)
-            else:
-                result = prefix.run(*command)
+            result = run_command(prefix, command)
+            # The uninstaller's copy runs from a folder of its own, ~nsu*.tmp.
             prefix.wait_for(lambda: not any("~nsu" in line for line in prefix.processes()),
                             "the uninstaller's copy to end")
-            check(not fails or result.returncode != 0,
-                  f"{name} while Paytrove runs exited with {result.returncode}")
+            check(not fails or result.returncode == ERROR_SHARING_VIOLATION,
+                  f"{name} while Paytrove runs exited with {result.returncode}, "
+                  f"not {ERROR_SHARING_VIOLATION}")
             after = installed_state(prefix)
             for item in differences(before[0].items(), after[0].items()):
                 failures.append(f"{name} while Paytrove runs changed the file {item}")
