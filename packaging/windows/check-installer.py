@@ -6,12 +6,19 @@
 PREFIX is a Wine prefix that stays untouched: the test works on a copy of it. The installer
 runs silently twice, once as Wine's user runs programs (an administrator, so for everyone)
 and once with /CurrentUser; each installation must bring its programs, its Start menu
-shortcut and its uninstall entry, and its console program must answer --version. Both are
-then removed silently with the command their uninstall entry names, Windows is restarted
-(the uninstaller's own copy in the temporary folder goes then), and every file of the drive
-and every registry key and value must be as before.
+shortcut and its uninstall entry, and its console program must answer --version.
+
+While Paytrove runs from the installation for everyone, installing over it, installing into
+another folder and both ways of uninstalling it must change nothing, and the installer and
+the quiet uninstall command must say so with their exit status. Installed again into another
+folder, the installation must move there whole, and stay there when installed once more.
+
+Both installations are then removed silently with the command their uninstall entry names,
+Windows is restarted (what an uninstaller could not delete of itself goes then), and every
+file of the drive and every registry key and value must be as before.
 """
 
+import contextlib
 import os
 import pwd
 import re
@@ -19,6 +26,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 # Keys Wine writes afresh each time it starts, whatever runs: the display adapters' and
 # monitors' device classes, one key per network card, the regional settings, code pages
@@ -37,6 +45,8 @@ KEYS_WINE_REWRITES = (
 )
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\Paytrove"
 START_MENU = r"Microsoft\Windows\Start Menu\Programs"
+# The exit status of the installer and the uninstaller that find Paytrove running.
+ERROR_SHARING_VIOLATION = 32
 
 failures = []
 
@@ -75,6 +85,55 @@ class Prefix:
     def settle(self):
         """Waits until every Wine process of the prefix has ended and the registry is saved."""
         subprocess.run(["wineserver", "--wait"], env=self.environment, check=True, timeout=120)
+
+    @contextlib.contextmanager
+    def running(self, program):
+        """Runs a window program until the block ends, when it is ended as by the Task Manager.
+
+        Without a display its windows never show, but Windows holds its file as it would."""
+        process = subprocess.Popen(["wine", program], env=self.environment,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        image = self.unix_path(program).lower()
+
+        def started():
+            if process.poll() is not None:
+                raise RuntimeError(f"{program} ended at once, with {process.returncode}")
+            with open(f"/proc/{process.pid}/maps") as maps:
+                return image in maps.read().lower()
+
+        try:
+            self.wait_for(started, f"{program} to start")
+            yield
+        finally:
+            process.kill()
+            process.wait()
+
+    def processes(self):
+        """The command lines of the prefix's Windows processes and of Wine's own."""
+        found = []
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/environ", "rb") as environ:
+                    if f"WINEPREFIX={self.path}".encode() not in environ.read().split(b"\0"):
+                        continue
+                with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                    found.append(cmdline.read().decode(errors="replace"))
+            except OSError:  # ended meanwhile
+                pass
+        return found
+
+    @staticmethod
+    def wait_for(condition, what, timeout=60):
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                if condition():
+                    return
+            except OSError:
+                pass
+            if time.monotonic() > deadline:
+                raise TimeoutError(f"waited {timeout} s for {what}")
+            time.sleep(0.05)
 
     def unix_path(self, windows_path):
         drive, rest = windows_path.split(":", 1)
@@ -119,6 +178,25 @@ class Prefix:
         return found
 
 
+def installed_state(prefix):
+    """Every file of the drive but the temporary folders' with its size and time, and both
+    uninstall entries: what installing or uninstalling changes."""
+    files = {}
+    for item in prefix.files():
+        if not re.match(r"(users/[^/]+/Temp|windows/temp)(/|$)", item, re.IGNORECASE):
+            status = os.lstat(os.path.join(prefix.path, "drive_c", item))
+            files[item] = (status.st_size, status.st_mtime_ns)
+    return files, prefix.values("HKLM", UNINSTALL_KEY), prefix.values("HKCU", UNINSTALL_KEY)
+
+
+def run_command(prefix, command):
+    """Runs a command line as Windows would, from an uninstall entry say; Wine quotes each
+    argument with a space, so it gets its arguments split at every space and joins them
+    again as they were."""
+    program, arguments = re.fullmatch(r'"([^"]+)" (.*)', command).groups()
+    return prefix.run(program, *arguments.split(" "))
+
+
 def differences(before, after):
     return sorted(str(item) for item in set(after) ^ set(before))
 
@@ -145,7 +223,7 @@ def check_installation(prefix, name, root, folder, shortcut, version, publisher)
         "Publisher": publisher,
         "DisplayIcon": folder + "\\paytrove.exe,0",
         "InstallLocation": folder,
-        "QuietUninstallString": f'"{folder}\\uninstall.exe" /S',
+        "QuietUninstallString": f'"{folder}\\uninstall.exe" /S _?={folder}',
     }
     for value, text in expected.items():
         check(entry.get(value) == text,
@@ -160,6 +238,54 @@ def check_installation(prefix, name, root, folder, shortcut, version, publisher)
           f"{name}: the installed paytrove.com --version gave {answer.stdout!r} "
           f"(status {answer.returncode})")
     return entry.get("QuietUninstallString", "")
+
+
+def check_while_running(prefix, folder, quiet_uninstall):
+    """While Paytrove runs from FOLDER, nothing may touch the installation there."""
+    attempts = [
+        ("installing over it", r'"C:\setup.exe" /S', True),
+        ("installing into another folder", r'"C:\setup.exe" /S /D=C:\Elsewhere', True),
+        ("its quiet uninstall command", quiet_uninstall, True),
+        # This hands over to a copy of itself in the temporary folder and returns at once,
+        # successfully, before that copy finds Paytrove running.
+        ("uninstall.exe /S", f'"{folder}\\uninstall.exe" /S', False),
+    ]
+    with prefix.running(folder + r"\paytrove.exe"):
+        before = installed_state(prefix)
+        for name, command, fails in attempts:
+            result = run_command(prefix, command)
+            # The uninstaller's copy runs from a folder of its own, ~nsu*.tmp.
+            prefix.wait_for(lambda: not any("~nsu" in line for line in prefix.processes()),
+                            "the uninstaller's copy to end")
+            check(not fails or result.returncode == ERROR_SHARING_VIOLATION,
+                  f"{name} while Paytrove runs exited with {result.returncode}, "
+                  f"not {ERROR_SHARING_VIOLATION}")
+            after = installed_state(prefix)
+            for item in differences(before[0].items(), after[0].items()):
+                failures.append(f"{name} while Paytrove runs changed the file {item}")
+            for root, entry_before, entry_after in zip(("HKLM", "HKCU"), before[1:], after[1:]):
+                check(entry_before == entry_after,
+                      f"{name} while Paytrove runs changed the uninstall entry in {root}: "
+                      f"{differences(entry_before.items(), entry_after.items())}")
+            before = after
+
+
+def check_moving(prefix, root, folder, new_folder, shortcut, version, publisher):
+    """Installed again into NEW_FOLDER, the installation in FOLDER moves there whole; installed
+    once more without a folder, it stays. Returns its quiet uninstall command."""
+    result = prefix.run(r"C:\setup.exe", "/S", "/D=" + new_folder)
+    check(result.returncode == 0, f"installing into {new_folder} exited with {result.returncode}")
+    check(not os.path.exists(prefix.unix_path(folder)),
+          f"installed into {new_folder}, the installation left {folder} behind")
+    command = check_installation(prefix, f"moved to {new_folder}", root, new_folder, shortcut,
+                                 version, publisher)
+
+    result = prefix.run(r"C:\setup.exe", "/S")
+    check(result.returncode == 0, f"installing once more exited with {result.returncode}")
+    location = prefix.values(root, UNINSTALL_KEY).get("InstallLocation")
+    check(location == new_folder and not os.path.exists(prefix.unix_path(folder)),
+          f"installed once more, the installation went from {new_folder} to {location}")
+    return command
 
 
 def main():
@@ -198,17 +324,26 @@ def install_and_remove(prefix, installer, version, publisher):
     for name, options, _, _, _ in installations:
         result = prefix.run(r"C:\setup.exe", "/S", *options)
         check(result.returncode == 0, f"{name}: the installer exited with {result.returncode}")
-    uninstall_commands = [check_installation(prefix, name, root, folder, shortcut, version,
-                                             publisher)
-                          for name, _, root, folder, shortcut in installations]
+    # Each installation's folder and quiet uninstall command.
+    installed = [(folder, check_installation(prefix, name, root, folder, shortcut, version,
+                                             publisher))
+                 for name, _, root, folder, shortcut in installations]
+
+    _, _, root, folder, shortcut = installations[0]
+    check_while_running(prefix, folder, installed[0][1])
+    moved = r"C:\Paytrove"
+    installed[0] = moved, check_moving(prefix, root, folder, moved, shortcut, version, publisher)
     prefix.stop()
 
-    # Each uninstaller hands over to a copy of itself and returns; settle() waits for it.
-    for command in uninstall_commands:
-        program = re.fullmatch(r'"(.+)" /S', command)
-        if check(program, f"the quiet uninstall command {command!r} is not a program with /S"):
-            prefix.run(program.group(1), "/S")
+    for _, command in installed:
+        result = run_command(prefix, command)
+        check(result.returncode == 0,
+              f"the quiet uninstall command {command!r} exited with {result.returncode}")
     prefix.settle()
+    # Only the uninstallers' copies of themselves in the temporary folder wait for a restart.
+    for folder, _ in installed:
+        check(not os.path.exists(prefix.unix_path(folder)),
+              f"uninstalled, {folder} stays until the next restart")
     os.remove(os.path.join(prefix.path, "drive_c", "setup.exe"))
     prefix.run("wineboot", "--restart")
     prefix.settle()
