@@ -1,11 +1,11 @@
-# Four commands, each working on a fresh Debian 12 machine:
-#   make run   installs what is missing, builds and starts Paytrove
-#   make test  installs what is missing, builds and runs every test
-#   make fuzz  runs each fuzz target for FUZZ_SECONDS (600; make fuzz FUZZ_SECONDS=3600)
-#   make bench prints the speed and memory figures (the core, the Tab key, start-up, the
-#              extents of a range of text as a screen reader asks for them)
-#   make windows builds the Windows programs
-# The three build trees are CMake presets (CMakePresets.json), all treating warnings as
+# Five commands, each working on a fresh Debian 12 machine:
+#   make run      installs what is missing, builds and starts Paytrove
+#   make test     installs what is missing, builds and runs every test
+#   make fuzz     runs each fuzz target for FUZZ_SECONDS (600; make fuzz FUZZ_SECONDS=3600)
+#   make bench    prints the speed and memory figures (the core, the Tab key, start-up, the
+#                 extents of a range of text as a screen reader asks for them)
+#   make windows  builds the Windows programs
+# The four build trees are CMake presets (CMakePresets.json), all treating warnings as
 # errors: the program with its tests in build/ (default), the core under the sanitizers in
 # build-sanitize/ (sanitize) and the core's fuzz targets, built with clang, in build-fuzz/
 # (fuzz); the Windows programs, cross-built with MinGW-w64, and their tests, run under
@@ -26,21 +26,16 @@ MAKEFLAGS += --no-print-directory
 setup:
 	@scripts/setup.sh
 
+# Each tree's preset, by its folder.
+preset_of_$(BUILD) := default
+preset_of_$(SANITIZE_BUILD) := sanitize
+preset_of_$(FUZZ_BUILD) := fuzz
+preset_of_$(WINDOWS_BUILD) := windows
+TREES := $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)
+
 # A tree is configured afresh whenever the presets change, so that it is what they say.
-$(BUILD)/CMakeCache.txt: CMakePresets.json | setup
-	cmake --preset default --fresh
-	@touch $@
-
-$(SANITIZE_BUILD)/CMakeCache.txt: CMakePresets.json | setup
-	cmake --preset sanitize --fresh
-	@touch $@
-
-$(FUZZ_BUILD)/CMakeCache.txt: CMakePresets.json | setup
-	cmake --preset fuzz --fresh
-	@touch $@
-
-$(WINDOWS_BUILD)/CMakeCache.txt: CMakePresets.json | setup
-	cmake --preset windows --fresh
+$(TREES:%=%/CMakeCache.txt): %/CMakeCache.txt: CMakePresets.json | setup
+	cmake --preset $(preset_of_$*) --fresh
 	@touch $@
 
 build: setup $(BUILD)/CMakeCache.txt
@@ -78,5 +73,5 @@ bench: build windows
 	$(BUILD)/bench/range_extents_benchmarks
 	bench/startup.sh $(BUILD)/bench
 	bench/windows/startup-wine.py $(WINDOWS_BUILD)
-	xvfb-run --auto-servernum $(WINDOWS_BUILD)/wine-run.sh \
+	scripts/virtual-display.sh $(WINDOWS_BUILD)/wine-run.sh \
 	    $(WINDOWS_BUILD)/bench/windows/tab_benchmarks_windows.exe

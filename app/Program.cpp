@@ -2,7 +2,7 @@
 
 #include "CommandLine.h"
 #include "LocaleCurrencySettings.h"
-#include "StartUp.h"
+#include "QtStartUp.h"
 
 #include <QApplication>
 
@@ -19,6 +19,6 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& onceWindowsC
     if (onceWindowsCreated) {
         onceWindowsCreated();
     }
-    RunEventLoop();
+    RunForms();
     return 0;
 }

@@ -30,7 +30,7 @@ void DestroyWindowsForms() {
 int RunWindowsForms(int showCommand) {
     ShowWindow(MainForm->Handle(), showCommand);
     UpdateWindow(MainForm->Handle());
-    const int exitCode = RunEventLoop();
+    const int exitCode = DispatchUntilQuit();
     DestroyWindowsForms();
     return exitCode;
 }

@@ -6,7 +6,7 @@
 #include "CalculatorWindow.h"
 #include "CurrencySettings.h"
 #include "OffscreenByDefault.h"
-#include "StartUp.h"
+#include "QtStartUp.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -20,11 +20,6 @@ measure="$bench_dir/measure_run"
 source "$(dirname "$0")/../scripts/virtual-display.sh"
 # The display alone: the runs below bring their own programs.
 start_virtual_display true
-# Without a display the runs below would measure nothing but a failed start.
-if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-  echo "startup.sh: the virtual display $DISPLAY did not start; try again" >&2
-  exit 1
-fi
 export QT_QPA_PLATFORM=xcb
 
 results=$(mktemp -d)

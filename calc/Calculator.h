@@ -50,7 +50,9 @@ public:
     Outcome Recalculate(Period period, std::string_view fieldText, std::string_view taxText);
 
     // Leaving the tax-bracket field: net amounts for the bracket, the gross ones again for an
-    // empty field, or a report of what is wrong. Never changes the gross figures.
+    // empty field, or a report of what is wrong. Never changes the gross figures. Despite its
+    // name, which is the design's, it runs once the field is left, not at every change of
+    // its text; Recalculate runs it too, for the net half of an accepted amount.
     Outcome TaxChange(std::string_view taxText) const;
 
     const GrossFigures& Gross() const { return gross; }

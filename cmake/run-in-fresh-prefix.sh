@@ -12,5 +12,5 @@ export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 trap 'wineserver --kill 2>/dev/null || true; rm -rf "$scratch"' EXIT
 cp -a "$template" "$WINEPREFIX"
 status=0
-xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" wine "$@" || status=$?
+"$(dirname "$0")/../scripts/virtual-display.sh" --size 1280x1024 wine "$@" || status=$?
 exit $status

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 qt6-svg-dev
   libgl-dev
-  xvfb xauth x11-utils imagemagick
+  xvfb x11-utils imagemagick
   at-spi2-core dbus-bin python3-pyatspi
   fonts-liberation2
   locales-all

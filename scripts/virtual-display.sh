@@ -1,8 +1,14 @@
-# shellcheck shell=bash
-# Sourced by the scripts that show Paytrove on a virtual X display of their own.
+#!/usr/bin/env bash
+# The one starter of the virtual X displays (Xvfb) that the scripts and tests show windows on.
+# Run as a program, it runs one command on a fresh display of its own:
+#   virtual-display.sh [--size WIDTHxHEIGHT] COMMAND [ARGUMENT...]
+#                                  starts Xvfb (1024x768 unless told) on a free display, runs
+#                                  COMMAND there with DISPLAY set, then ends the display and
+#                                  exits with COMMAND's status
+# Sourced, it gives the scripts that hold a display while they work:
 #   start_virtual_display PROGRAM  starts Xvfb on a free display, then PROGRAM on it;
 #                                  everything ends when the calling script exits
-#   start_xvfb                     starts Xvfb alone on a free display and exports DISPLAY;
+#   start_xvfb [WIDTHxHEIGHT]      starts Xvfb alone on a free display and exports DISPLAY;
 #                                  the caller's EXIT trap ends it with stop_xvfb
 #   wait_for_window NAME           waits up to 10 s until a window of that name is viewable
 
@@ -26,22 +32,30 @@ stop_virtual_display() {
 }
 
 start_xvfb() {
-  # Xvfb picks a free display itself and writes its number once it accepts connections, so
-  # two displays started at the same moment, or one still shutting down, never collide.
-  xvfb_number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$xvfb_number_file" >/dev/null 2>&1 &
+  # Xvfb takes the first display number whose lock file it can create, which only one server
+  # can, and writes that number once it accepts connections: displays started side by side,
+  # or while another is still shutting down, never collide. It writes into a pipe, read as
+  # soon as the number is there; a server that fails closes the pipe with nothing written.
+  xvfb_pipe_dir=$(mktemp -d)
+  mkfifo "$xvfb_pipe_dir/number"
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp \
+    3>"$xvfb_pipe_dir/number" >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$xvfb_number_file" ] && break; sleep 0.1; done
-  DISPLAY=":$(head -n 1 "$xvfb_number_file")"
-  export DISPLAY
-  rm -f "$xvfb_number_file"
+  local number=
+  read -r number <"$xvfb_pipe_dir/number" || true
+  rm -rf "$xvfb_pipe_dir"
+  if [ -z "$number" ]; then
+    echo "virtual-display.sh: the virtual display did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
 }
 
 # Safe to call at any point of start_xvfb, and when it was never called.
 stop_xvfb() {
   if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   wait 2>/dev/null || true
-  rm -f "${xvfb_number_file:-}"
+  if [ -n "${xvfb_pipe_dir:-}" ]; then rm -rf "$xvfb_pipe_dir"; fi
 }
 
 wait_for_window() {
@@ -51,3 +65,19 @@ wait_for_window() {
   done
   return 1
 }
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -euo pipefail
+  size=1024x768
+  if [ "${1:-}" = --size ]; then
+    size=$2
+    shift 2
+  fi
+  trap stop_xvfb EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  start_xvfb "$size"
+  status=0
+  "$@" || status=$?
+  exit "$status"
+fi

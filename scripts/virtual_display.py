@@ -1,20 +1,19 @@
-"""A virtual X display (Xvfb) on a display number it picks itself, for the Python scripts
-that show Wine's windows: the layout check and the Windows start-up benchmark."""
+"""Runs the calling Python script on a virtual X display of its own, started by
+virtual-display.sh, the one starter of the virtual displays: the layout check and the Windows
+start-up benchmark hold one display for all their runs."""
 import os
-import subprocess
 import sys
 
+STARTER = os.path.join(os.path.dirname(os.path.realpath(__file__)), "virtual-display.sh")
+# Set for the script's second run, the one on the display.
+ON_DISPLAY = "PAYTROVE_ON_VIRTUAL_DISPLAY"
 
-def start_display(size):
-    """Starts Xvfb with one screen of size ("WIDTHxHEIGHT") and returns the process and the
-    display's name; the caller ends the process."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as numbers:
-        number = numbers.readline().strip()
-    if not number:
-        sys.exit(f"{os.path.basename(sys.argv[0])}: the virtual display did not start")
-    return xvfb, ":" + number
+
+def run_on_virtual_display(size):
+    """Runs this script again with the same arguments on a fresh display of size
+    ("WIDTHxHEIGHT"), which ends with it, and exits with that run's status; returns only in
+    that second run, with DISPLAY set."""
+    if os.environ.pop(ON_DISPLAY, None) is None:
+        os.environ[ON_DISPLAY] = "1"
+        script = os.path.realpath(sys.argv[0])
+        os.execv(STARTER, [STARTER, "--size", size, sys.executable, script, *sys.argv[1:]])

@@ -10,7 +10,7 @@ void DispatchOne(MSG& msg) {
     DispatchMessageW(&msg);
 }
 
-int RunEventLoop() {
+int DispatchUntilQuit() {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         DispatchOne(msg);

@@ -7,4 +7,4 @@
 void DispatchOne(MSG& msg);
 
 // Takes and dispatches messages until a quit request, and returns its exit code.
-int RunEventLoop();
+int DispatchUntilQuit();

@@ -23,7 +23,7 @@ import time
 # The helpers the project's scripts share.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..",
                                 "scripts"))
-from virtual_display import start_display  # noqa: E402
+from virtual_display import run_on_virtual_display  # noqa: E402
 
 GOAL = 1.10
 
@@ -48,15 +48,15 @@ def run_once(program, environment):
 
 
 def main():
+    run_on_virtual_display("1024x768")
     build = os.path.realpath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
     programs = {
         "window with text": os.path.join(build, "bench", "windows", "startup_text_windows.exe"),
         "Paytrove": os.path.join(build, "bench", "windows", "startup_paytrove_windows.exe"),
     }
-    xvfb, display = start_display("1024x768")
     scratch = tempfile.mkdtemp(prefix="paytrove-startup-")
-    environment = dict(os.environ, DISPLAY=display, WINEPREFIX=os.path.join(scratch, "prefix"),
+    environment = dict(os.environ, WINEPREFIX=os.path.join(scratch, "prefix"),
                        WINEDEBUG="-all",
                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
     try:
@@ -72,8 +72,6 @@ def main():
                 figures[name].append(run_once(program, environment))
     finally:
         subprocess.run(["wineserver", "--kill"], env=environment)
-        xvfb.terminate()
-        xvfb.wait()
         shutil.rmtree(scratch, ignore_errors=True)
 
     medians = {name: [statistics.median(column) for column in zip(*rows)]

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StartUp.h"
+#include "QtStartUp.h"
 
 #include <QApplication>
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "Bell.h"
 #include "CalculatorWindow.h"
 #include "CurrencySettings.h"
-#include "StartUp.h"
+#include "QtStartUp.h"
 
 #include <QApplication>
 #include <QTest>

@@ -16,18 +16,18 @@ import tempfile
 # The helpers the project's scripts share.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..",
                                 "scripts"))
-from virtual_display import start_display  # noqa: E402
+from virtual_display import run_on_virtual_display  # noqa: E402
 
 SCALES = (96, 192)
 
 
 def main():
+    # Large enough for the about window at twice its size.
+    run_on_virtual_display("2048x1536")
     program, template, output = sys.argv[1], sys.argv[2], os.path.realpath(sys.argv[3])
     os.makedirs(output, exist_ok=True)
-    # Large enough for the about window at twice its size.
-    xvfb, display = start_display("2048x1536")
     scratch = tempfile.mkdtemp(prefix="paytrove-layout-")
-    environment = dict(os.environ, DISPLAY=display, WINEPREFIX=os.path.join(scratch, "prefix"),
+    environment = dict(os.environ, WINEPREFIX=os.path.join(scratch, "prefix"),
                        WINEDEBUG="-all",
                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
     failed = False
@@ -48,8 +48,6 @@ def main():
             failed = failed or status != 0
     finally:
         subprocess.run(["wineserver", "--kill"], env=environment)
-        xvfb.terminate()
-        xvfb.wait()
         shutil.rmtree(scratch, ignore_errors=True)
     return 1 if failed else 0
 

@@ -5,4 +5,6 @@
 // the calculator window (the main window) and the hidden about window, then the event loop.
 void SetUpApplication();
 void CreateForms();
-void RunEventLoop();
+// Shows the calculator window and runs Qt's event loop until the application quits, then
+// deletes both windows.
+void RunForms();

@@ -1,4 +1,4 @@
-#include "StartUp.h"
+#include "QtStartUp.h"
 
 #include "AboutWindow.h"
 #include "Accessibility.h"
@@ -62,7 +62,7 @@ void CreateForms() {
     AboutBox = new TAboutBox;
 }
 
-void RunEventLoop() {
+void RunForms() {
     MainForm->show();
     QApplication::exec();
     delete AboutBox;
