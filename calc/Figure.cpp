@@ -30,16 +30,21 @@ Figure FigureOf(std::uint64_t packed) {
     return figure;
 }
 
-} // namespace
+// Out of line, so that the common path keeps no registers or stack for the throw.
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowOverflow() {
+    throw EOverflow();
+}
 
-Figure ToFigure(Extended value) {
+// The packed Figure of a value, 0 for zero. Every path ends in one word, so the Figure is
+// put together in a register once rather than stored and reloaded on each path.
+std::uint64_t PackedFigureOf(Extended value) {
     const ExtendedBits bits = BitsOf(value);
     if (bits.biasedExponent == extendedSpecialExponent) {
-        throw EOverflow();
+        ThrowOverflow();
     }
     // Zero, and subnormals, which lie far below the smallest Figure.
     if (bits.biasedExponent == 0) {
-        return {};
+        return 0;
     }
     int power = bits.biasedExponent - extendedBias;
     // Only the highest dropped bit counts, so a tie rounds away from zero. It is added
@@ -53,13 +58,19 @@ Figure ToFigure(Extended value) {
     }
     const int exponent = power + figureBias;
     if (exponent <= 0) {
-        return {};
+        return 0;
     }
     if (exponent >= figureExponentLimit) {
-        throw EOverflow();
+        ThrowOverflow();
     }
     const std::uint64_t sign = bits.negative ? 1 : 0;
-    return FigureOf(static_cast<std::uint64_t>(exponent) | (kept & fractionMask) << 8 | sign << 47);
+    return static_cast<std::uint64_t>(exponent) | (kept & fractionMask) << 8 | sign << 47;
+}
+
+} // namespace
+
+Figure ToFigure(Extended value) {
+    return FigureOf(PackedFigureOf(value));
 }
 
 Extended FromFigure(Figure figure) {
