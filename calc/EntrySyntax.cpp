@@ -96,7 +96,9 @@ private:
     }
 
     std::uint64_t whole_ = 0;
-    Extended value_ = 0;
+    // Set when whole_ becomes `rounded` and read only after that; left without a first
+    // value, as storing an extended zero for every entry is a slow store for nothing.
+    Extended value_;
 };
 
 // Reads the digits of text from `at` on into the mantissa and gives the place after them.
