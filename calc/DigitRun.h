@@ -17,53 +17,80 @@ struct DigitRun {
     unsigned length = 0;
 };
 
-// The eight characters of text from `at` on as one word, the first in the lowest byte;
-// bytes past the end of the text are zero. No byte outside the text is read.
-inline std::uint64_t EightCharsAt(std::string_view text, std::size_t at) {
-    const char* const chars = text.data();
-    const std::size_t length = text.size();
-    std::uint64_t word = 0;
-    if (length >= 8) {
+// The eight characters of a text from any place on, each as one word with the first in the
+// lowest byte; bytes past the end of the text are zero. No byte outside the text is read.
+// Entry texts are short, so one of at most 15 characters is put together once, in one
+// 128-bit word that every place is shifted out of without a branch; a longer one is read
+// in place each time.
+class EightChars {
+public:
+    explicit EightChars(std::string_view text) : text_(text) {
+        const char* const chars = text.data();
+        const std::size_t length = text.size();
+        if (length > shortLength) {
+            return;
+        }
+        if (length >= 8) {
+            // Two loads of eight that overlap in the middle.
+            short_ = Word{Load<std::uint64_t>(chars)} |
+                     Word{Load<std::uint64_t>(chars + length - 8)} << (8 * (length - 8));
+        } else if (length >= 4) {
+            // Two loads of four that overlap in the middle.
+            short_ = Load<std::uint32_t>(chars) |
+                     std::uint64_t{Load<std::uint32_t>(chars + length - 4)} << (8 * (length - 4));
+        } else if (length > 0) {
+            short_ =
+                std::uint64_t{static_cast<unsigned char>(chars[0])} |
+                std::uint64_t{static_cast<unsigned char>(chars[length / 2])} << (8 * (length / 2)) |
+                std::uint64_t{static_cast<unsigned char>(chars[length - 1])} << (8 * (length - 1));
+        }
+    }
+
+    std::uint64_t At(std::size_t at) const {
+        if (text_.size() <= shortLength) {
+            return static_cast<std::uint64_t>(short_ >> (8 * at));
+        }
         // The last eight characters, shifted down, when fewer than eight remain.
-        const std::size_t from = std::min(at, length - 8);
-        std::memcpy(&word, chars + from, 8);
+        const std::size_t from = std::min(at, text_.size() - 8);
         const std::size_t skipped = at - from;
+        const auto word = Load<std::uint64_t>(text_.data() + from);
         return skipped >= 8 ? 0 : word >> (8 * skipped);
     }
-    if (length >= 4) {
-        // Two loads of four that overlap in the middle.
-        std::uint32_t head, tail;
-        std::memcpy(&head, chars, 4);
-        std::memcpy(&tail, chars + length - 4, 4);
-        word = head | std::uint64_t{tail} << (8 * (length - 4));
-    } else if (length > 0) {
-        word = std::uint64_t{static_cast<unsigned char>(chars[0])} |
-               std::uint64_t{static_cast<unsigned char>(chars[length / 2])} << (8 * (length / 2)) |
-               std::uint64_t{static_cast<unsigned char>(chars[length - 1])} << (8 * (length - 1));
+
+private:
+    __extension__ using Word = unsigned __int128;
+    // Every place up to the end of such a text lies inside the word, so none is shifted
+    // out of it by 128 bits or more.
+    static constexpr std::size_t shortLength = sizeof(Word) - 1;
+
+    template <typename T> static T Load(const char* chars) {
+        T value;
+        std::memcpy(&value, chars, sizeof value);
+        return value;
     }
-    return at >= 8 ? 0 : word >> (8 * at);
-}
+
+    std::string_view text_;
+    Word short_ = 0;
+};
 
 // The leading digits of the eight characters in word.
 inline DigitRun LeadingDigits(std::uint64_t word) {
     constexpr std::uint64_t highBits = 0x8080'8080'8080'8080;
     constexpr std::uint64_t zeros = 0x3030'3030'3030'3030;
-    constexpr std::uint64_t nines = 0x3939'3939'3939'3939;
 
-    // Per byte, without carries between bytes: its high bit is set in isDigit when the
-    // byte lies in '0'..'9'. The first character is the lowest byte.
-    const std::uint64_t low = word & ~highBits;
-    const std::uint64_t atLeastZero = ((low | highBits) - zeros) & highBits;
-    const std::uint64_t atMostNine = ((nines | highBits) - low) & highBits;
-    const std::uint64_t isDigit = atLeastZero & atMostNine & ~word;
-    const auto length = static_cast<unsigned>(std::countr_zero(~isDigit & highBits)) / 8;
-    if (length == 0) {
-        return {};
-    }
+    // Each byte's distance from '0': a digit's value, and 10 or more (as a byte) for any
+    // other character. Adding 0x76 sets the high bit of every byte from 10 to 0x7F, and
+    // OR-ing the byte itself that of every byte from 0x80 on. A carry can only leave a
+    // byte at or beyond the first non-digit, so the lowest high bit set is that character.
+    const std::uint64_t distances = word ^ zeros;
+    const std::uint64_t nonDigits = ((distances + 0x7676'7676'7676'7676) | distances) & highBits;
+    const auto length = static_cast<unsigned>(std::countr_zero(nonDigits)) / 8;
 
     // Digit values in the top `length` bytes, zeros below: the first digit is then the most
-    // significant of eight. Pairs, then quads, then all eight are combined by multiplying.
-    std::uint64_t digits = (word ^ zeros) << (64 - 8 * length);
+    // significant of eight. Shifted twice, as no run leaves a 64-bit shift of the word to
+    // nothing. Pairs, then quads, then all eight are combined by multiplying.
+    const unsigned halfShift = 32 - 4 * length;
+    std::uint64_t digits = distances << halfShift << halfShift;
     digits = digits * 10 + (digits >> 8);
     constexpr std::uint64_t pairs = 0x0000'00FF'0000'00FF;
     digits = ((digits & pairs) * (100 + (1'000'000ULL << 32)) +

@@ -51,30 +51,41 @@ constexpr auto exactWholePowersOfTen = PowerTable<std::uint64_t, 19>(10);
 class Mantissa {
 public:
     void Add(DigitRun run) {
-        if (!rounded_ && whole_ < exactWholePowersOfTen[18 - run.length]) {
+        // Once rounded, whole_ is beyond every bound, so one comparison tells both.
+        if (whole_ < exactWholePowersOfTen[18 - run.length]) {
             whole_ = whole_ * exactWholePowersOfTen[run.length] + run.value;
             return;
         }
+        AddDigits(run);
+    }
+
+    // Known from the whole number, without waiting for the floating-point unit: once
+    // rounded, the value is 10^18 or more.
+    bool IsZero() const { return whole_ == 0; }
+
+    // Below 10^18 the whole number also fits a signed 64-bit integer, which the
+    // floating-point unit loads in one instruction.
+    Extended Value() const {
+        return whole_ == rounded ? value_
+                                 : static_cast<Extended>(static_cast<std::int64_t>(whole_));
+    }
+
+private:
+    // What whole_ holds once value_ has taken over.
+    static constexpr std::uint64_t rounded = std::numeric_limits<std::uint64_t>::max();
+
+    // Out of line: only a mantissa of 18 digits or more comes here, and the common path
+    // keeps fewer registers without it.
+    [[gnu::noinline]] void AddDigits(DigitRun run) {
         for (unsigned place = run.length; place-- > 0;) {
             AddDigit(static_cast<int>(run.value / exactWholePowersOfTen[place] % 10));
         }
     }
 
-    // Known from the whole number, without waiting for the floating-point unit: once
-    // rounded, the value is 10^18 or more.
-    bool IsZero() const { return !rounded_ && whole_ == 0; }
-
-    // Below 10^18 the whole number also fits a signed 64-bit integer, which the
-    // floating-point unit loads in one instruction.
-    Extended Value() const {
-        return rounded_ ? value_ : static_cast<Extended>(static_cast<std::int64_t>(whole_));
-    }
-
-private:
     void AddDigit(int digit) {
-        if (!rounded_) {
+        if (whole_ != rounded) {
             value_ = static_cast<Extended>(whole_);
-            rounded_ = true;
+            whole_ = rounded;
         }
         // Once infinite it stays infinite; arithmetic on infinity is slow on the x87, and
         // a pasted text can hold a million digits.
@@ -85,15 +96,16 @@ private:
     }
 
     std::uint64_t whole_ = 0;
-    Extended value_ = 0;
-    bool rounded_ = false;
+    // Set when whole_ becomes `rounded` and read only after that; left without a first
+    // value, as storing an extended zero for every entry is a slow store for nothing.
+    Extended value_;
 };
 
 // Reads the digits of text from `at` on into the mantissa and gives the place after them.
-[[gnu::always_inline]] inline std::size_t ReadDigits(std::string_view text, std::size_t at,
+[[gnu::always_inline]] inline std::size_t ReadDigits(const EightChars& words, std::size_t at,
                                                      Mantissa& mantissa) {
     for (;;) {
-        const DigitRun run = LeadingDigits(EightCharsAt(text, at));
+        const DigitRun run = LeadingDigits(words.At(at));
         mantissa.Add(run);
         at += run.length;
         if (run.length < 8) {
@@ -110,6 +122,7 @@ Entry ParseEntry(std::string_view text) {
     const auto chars = [text](std::size_t place) {
         return place < text.size() ? text[place] : '\0';
     };
+    const EightChars words(text);
     std::size_t at = 0;
     Mantissa mantissa;
     const auto rejectAt = [&](std::size_t index) { return Entry{mantissa.Value(), index + 1}; };
@@ -126,7 +139,7 @@ Entry ParseEntry(std::string_view text) {
         return rejectAt(at);
     }
 
-    at = ReadDigits(text, at, mantissa);
+    at = ReadDigits(words, at, mantissa);
     std::int64_t fractionDigits = 0;
     if (chars(at) == '.') {
         ++at;
@@ -134,7 +147,7 @@ Entry ParseEntry(std::string_view text) {
             return rejectAt(at);
         }
         const std::size_t fractionStart = at;
-        at = ReadDigits(text, at, mantissa);
+        at = ReadDigits(words, at, mantissa);
         fractionDigits =
             static_cast<std::int64_t>(std::min<std::size_t>(at - fractionStart, exponentCeiling));
     }

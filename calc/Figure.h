@@ -23,7 +23,11 @@ public:
 
 // Rounds to 40 significant bits, ties away from zero; below 2^-128 gives zero.
 // Throws EOverflow for infinities and for magnitudes that round to 2^127 or more.
-Figure ToFigure(Extended value);
+// Inline, below: a value passed to a function of its own is stored to the stack once more
+// and read back in pieces, which costs as much as the rounding itself.
+inline Figure ToFigure(Extended value);
 
 // Exact.
 Extended FromFigure(Figure figure);
+
+#include "FigureRounding.h"
