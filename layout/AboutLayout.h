@@ -20,7 +20,6 @@ inline constexpr std::string_view distributionNotice =
     "It comes as it is, without any warranty: check the figures that matter to you before "
     "you rely on them.";
 
-inline constexpr FontLayout windowFont{"MS Sans Serif", 11};
 inline constexpr FontLayout productFont{"Arial", 21, true, true, 0xFF0000};
 
 // The picture is drawn at its own size from the image's top-left corner; the image's
@@ -48,7 +47,7 @@ inline constexpr WindowLayout window{
     .clientWidth = 395,
     .clientHeight = 393,
     .resizable = false,
-    .font = windowFont,
+    .font = formFont,
     .hint = "",
     .controls = controls,
 };
