@@ -25,9 +25,13 @@ namespace {
 
 namespace layout = about_layout;
 
+QString PictureFile(const char* extension) {
+    return ":/" + FromCoreText(layout::picture) + extension;
+}
+
 // The caption that comes with the picture.
 QString LoadedPictureCaption() {
-    QFile file(":/AboutImg.txt");
+    QFile file(PictureFile(".txt"));
     const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     return FromCoreText(
         PictureCaption(std::string_view(text.constData(), std::size_t(text.size()))));
@@ -62,10 +66,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {
-    // The picture and the title's bold italic face are needed only once the window is seen;
-    // taking them at its first showing keeps their work out of every start-up.
+    // The picture is needed only once the window is seen (as the title's bold italic face,
+    // which the form gives it then); taking it at its first showing keeps its work out of
+    // every start-up.
     if (AboutImg->pixmap().isNull()) {
-        AboutImg->setPixmap(QPixmap(":/AboutImg.bmp"));
+        AboutImg->setPixmap(QPixmap(PictureFile(".bmp")));
     }
     QWidget::showEvent(event);
 }
