@@ -5,10 +5,10 @@
 #include "CalculatorWindow.h"
 #include "CoreText.h"
 #include "DecodedPicture.h"
+#include "Fonts.h"
 #include "ProgramIdentity.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QStyleFactory>
@@ -48,12 +48,8 @@ void SetUpApplication() {
     QGuiApplication::setDesktopFileName(FromCoreText(applicationId));
     // One look on every desktop, so the laid-out pixel positions hold everywhere.
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    // Liberation Sans, 11 pixels high and narrowed to 96 %, stands in for the classic
-    // 8-point dialog font: its captions then take the widths the windows were laid out for.
-    QFont font("Liberation Sans");
-    font.setPixelSize(11);
-    font.setStretch(96);
-    QApplication::setFont(font);
+    // The windows' font, which their message boxes and tool tips share.
+    QApplication::setFont(LayoutFont(formFont));
     InstallAccessibleInterfaces();
 }
 

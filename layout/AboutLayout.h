@@ -26,7 +26,6 @@ inline constexpr std::string_view distributionTerms =
     "you rely on them.";
 inline constexpr std::string_view distributionNotice = joinedText<programName, distributionTerms>;
 
-inline constexpr FontLayout windowFont{"MS Sans Serif", 11};
 inline constexpr FontLayout productFont{"Arial", 21, true, true, 0xFF0000};
 
 // The picture is drawn at its own size from the image's top-left corner; the image's
@@ -56,7 +55,7 @@ inline constexpr WindowLayout window{
     .clientWidth = 395,
     .clientHeight = 393,
     .resizable = false,
-    .font = windowFont,
+    .font = formFont,
     .hint = "",
     .controls = controls,
 };

@@ -14,13 +14,14 @@ inline constexpr std::string_view taxHint =
     "Press <tab> to calculate net income, clear to reinstate gross income";
 inline constexpr std::string_view aboutHint = "Who did this, and how you can use this";
 
-inline constexpr FontLayout windowFont{"MS Sans Serif", 11};
 inline constexpr FontLayout flagFont{"MS Sans Serif", 8, true};
 inline constexpr FontLayout statusFont{"MS Sans Serif", 8};
 
 // The About button's picture: two square glyphs side by side, normal then disabled, whose
-// bottom-left pixel's colour is drawn transparent; the caption stands this far right of it.
+// bottom-left pixel's colour is drawn transparent, each glyphSide pixels square; the caption
+// stands glyphSpacing pixels right of it.
 inline constexpr std::string_view aboutGlyph = "AboutGlyph";
+inline constexpr int glyphSide = 16;
 inline constexpr int glyphSpacing = 4;
 
 inline constexpr ControlLayout controls[] = {
@@ -57,7 +58,7 @@ inline constexpr WindowLayout window{
     .clientWidth = 242,
     .clientHeight = 145,
     .resizable = true,
-    .font = windowFont,
+    .font = formFont,
     .hint = rightsNotice,
     .controls = controls,
 };

@@ -30,6 +30,9 @@ struct FontLayout {
     unsigned rgb = windowTextColour; // 0xRRGGBB, or the system's window-text colour
 };
 
+// The font of both windows, and of the program's message boxes and tool tips.
+inline constexpr FontLayout formFont{"MS Sans Serif", 11};
+
 inline constexpr int noTabStop = -1;
 
 struct ControlLayout {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QPoint>
-#include <QRect>
 #include <QSize>
 #include <QWidget>
 
@@ -44,10 +42,6 @@ private:
 
     bool placedOnScreen = false;
 };
-
-// The top-left corner that centres a window of the given outer size on the screen: half
-// the spare width and height, rounded down, and never left of or above the screen.
-QPoint ScreenCentredOrigin(const QRect& screen, const QSize& outer);
 
 // The one about window, valid from start-up until the program ends.
 extern TAboutBox* AboutBox;

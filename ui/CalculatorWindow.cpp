@@ -1,7 +1,6 @@
 #include "CalculatorWindow.h"
 
 #include "AboutWindow.h"
-#include "Accessibility.h"
 #include "Announcer.h"
 #include "Bell.h"
 #include "ButtonGlyphs.h"
@@ -9,9 +8,10 @@
 #include "CoreText.h"
 #include "ErrorBox.h"
 #include "ExitEvents.h"
+#include "FormWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -24,14 +24,6 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 namespace layout = calculator_layout;
-
-QString Text(std::string_view text) {
-    return FromCoreText(text);
-}
-
-QRect Place(const ControlLayout& control) {
-    return {control.left, control.top, control.width, control.height};
-}
 
 struct LabelMember {
     QLabel* TMainForm::*label;
@@ -47,119 +39,45 @@ constexpr LabelMember labelMembers[] = {
 struct FieldMember {
     QLineEdit* TMainForm::*field;
     std::string_view name;
-    // The caption in front of the field, which names it to assistive technology.
-    QLabel* TMainForm::*caption;
     void (TMainForm::*exitHandler)();
 };
 
 // The five period fields in period order, then the tax bracket.
 constexpr FieldMember fieldMembers[] = {
-    {&TMainForm::Hrly, "Hrly", &TMainForm::Label1, &TMainForm::HrlyExit},
-    {&TMainForm::Dly, "Dly", &TMainForm::Label2, &TMainForm::DlyExit},
-    {&TMainForm::Wkly, "Wkly", &TMainForm::Label3, &TMainForm::WklyExit},
-    {&TMainForm::Mnthly, "Mnthly", &TMainForm::Label4, &TMainForm::MnthlyExit},
-    {&TMainForm::Yrly, "Yrly", &TMainForm::Label5, &TMainForm::YrlyExit},
-    {&TMainForm::Tax, "Tax", &TMainForm::Label6, &TMainForm::TaxChange},
+    {&TMainForm::Hrly, "Hrly", &TMainForm::HrlyExit},
+    {&TMainForm::Dly, "Dly", &TMainForm::DlyExit},
+    {&TMainForm::Wkly, "Wkly", &TMainForm::WklyExit},
+    {&TMainForm::Mnthly, "Mnthly", &TMainForm::MnthlyExit},
+    {&TMainForm::Yrly, "Yrly", &TMainForm::YrlyExit},
+    {&TMainForm::Tax, "Tax", &TMainForm::TaxChange},
 };
-
-QFont PixelFont(int pixelSize, bool bold) {
-    QFont font = QApplication::font();
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainForm");
-    setWindowTitle(Text(layout::window.caption));
-    setToolTip(Text(layout::window.hint));
-
-    auto* client = new QWidget(this);
-    setCentralWidget(client);
+    const auto* form = new FormWindow(this, layout::window);
     exitEvents = new ExitEvents(this);
 
     for (const LabelMember& member : labelMembers) {
-        const ControlLayout& laidOut = Control(layout::window, member.name);
-        auto* label = new QLabel(client);
-        label->setObjectName(Text(member.name));
-        if (member.label == &TMainForm::Flag) {
-            MarkCaptionMayBeBlank(label);
-        }
-        label->setTextFormat(Qt::PlainText);
-        label->setText(Text(laidOut.text));
-        label->move(laidOut.left, laidOut.top);
-        if (laidOut.font != nullptr) {
-            label->setFont(PixelFont(laidOut.font->pixelHeight, laidOut.font->bold));
-        }
-        label->setAccessibleDescription(Text(laidOut.description));
-        label->adjustSize();
-        this->*member.label = label;
+        this->*member.label = form->ControlWindow<QLabel>(member.name);
     }
-
     for (const FieldMember& member : fieldMembers) {
-        const ControlLayout& laidOut = Control(layout::window, member.name);
-        auto* field = new QLineEdit(client);
-        field->setObjectName(Text(member.name));
-        field->setAccessibleName(Text(laidOut.accessibleName));
-        field->setToolTip(Text(laidOut.hint));
-        field->setAccessibleDescription(Text(laidOut.hint));
-        field->setGeometry(Place(laidOut));
-        // Assistive technology then reads each field as labelled by its caption.
-        (this->*member.caption)->setBuddy(field);
+        auto* field = form->ControlWindow<QLineEdit>(member.name);
         exitEvents->OnExit(field, [this, handler = member.exitHandler] { (this->*handler)(); });
         this->*member.field = field;
     }
 
-    const ControlLayout& button = Control(layout::window, "BitBtn2");
-    BitBtn2 = new QPushButton(Text(button.text), client);
-    BitBtn2->setObjectName("BitBtn2");
-    BitBtn2->setAccessibleName(Text(button.accessibleName));
-    BitBtn2->setToolTip(Text(button.hint));
-    BitBtn2->setAccessibleDescription(Text(button.hint));
-    BitBtn2->setIcon(GlyphIcon(Text(layout::aboutGlyph)));
-    BitBtn2->setIconSize({16, 16});
-    BitBtn2->setAutoDefault(false);
-    BitBtn2->setGeometry(Place(button));
+    BitBtn2 = form->ControlWindow<QPushButton>("BitBtn2");
+    BitBtn2->setIcon(GlyphIcon(FromCoreText(layout::aboutGlyph)));
+    BitBtn2->setIconSize({layout::glyphSide, layout::glyphSide});
     connect(BitBtn2, &QPushButton::clicked, this,
             [this] { RunHandler([this] { BitBtn2Click(); }); });
 
-    // The layout lists the controls that take the focus in their tab order.
-    QWidget* previous = nullptr;
-    for (const ControlLayout& control : layout::window.controls) {
-        if (control.tabOrder == noTabStop) {
-            continue;
-        }
-        auto* next = client->findChild<QWidget*>(Text(control.name));
-        if (previous != nullptr) {
-            setTabOrder(previous, next);
-        }
-        previous = next;
-    }
+    StatusBar = form->ControlWindow<QStatusBar>("StatusBar");
+    statusLine = StatusBar->findChild<QLabel*>("StatusLine");
 
-    StatusBar = statusBar();
-    StatusBar->setObjectName("StatusBar");
-    const ControlLayout& bar = Control(layout::window, "StatusBar");
-    StatusBar->setAccessibleName(Text(bar.accessibleName));
-    StatusBar->setFont(PixelFont(bar.font->pixelHeight, bar.font->bold));
-    StatusBar->setFixedHeight(bar.height);
-    StatusBar->setSizeGripEnabled(true);
-    statusLine = new QLabel(StatusBar);
-    statusLine->setObjectName("StatusLine");
-    MarkCaptionMayBeBlank(statusLine);
-    statusLine->setTextFormat(Qt::PlainText);
-    statusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    statusLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The only panel stretches over the whole bar, and long texts must not widen the window.
-    statusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    StatusBar->addWidget(statusLine, 1);
-
-    announcer = new Announcer(client);
-
-    resize(layout::window.clientWidth, layout::window.clientHeight);
-    move(layout::window.left, layout::window.top);
-    Hrly->setFocus();
+    announcer = new Announcer(centralWidget());
 
     FormCreate();
 }

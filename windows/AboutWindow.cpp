@@ -4,9 +4,11 @@
 #include "AccessibleProperties.h"
 #include "CalculatorWindow.h"
 #include "CoreText.h"
+#include "PictureCaption.h"
 #include "Pictures.h"
 #include "ProgramIdentity.h"
 #include "Resources.h"
+#include "ScreenPlacement.h"
 
 #include <algorithm>
 #include <array>
@@ -16,21 +18,16 @@ TAboutBox* AboutBox = nullptr;
 
 namespace {
 
-// Used while the picture comes without its caption.
-constexpr wchar_t fallbackPictureCaption[] = L"The Paytrove picture";
-
-// The first line of the caption that comes with the picture.
-std::wstring PictureCaption() {
+// The caption that comes with the picture.
+std::wstring LoadedPictureCaption() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     const HRSRC resource = FindResourceW(instance, RESOURCE_PICTURE_CAPTION, RT_RCDATA);
     const HGLOBAL loaded = resource != nullptr ? LoadResource(instance, resource) : nullptr;
-    if (loaded == nullptr) {
-        return fallbackPictureCaption;
-    }
-    const std::string_view text(static_cast<const char*>(LockResource(loaded)),
-                                SizeofResource(instance, resource));
-    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-    return line.empty() ? fallbackPictureCaption : FromCoreText(line);
+    const std::string_view text =
+        loaded != nullptr ? std::string_view(static_cast<const char*>(LockResource(loaded)),
+                                             SizeofResource(instance, resource))
+                          : std::string_view();
+    return FromCoreText(PictureCaption(text));
 }
 
 // A static control stretches its bitmap to its own size (Wine always, Windows with
@@ -59,28 +56,18 @@ constexpr ControlMember controlMembers[] = {
     {"Memo1", &TAboutBox::Memo1},
 };
 
-// A single-line frame of fixed size, with the system menu, minimize and maximize buttons.
-constexpr DWORD aboutStyle =
-    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-
 } // namespace
 
-POINT ScreenCentredOrigin(const RECT& screen, SIZE outer) {
-    const LONG left = std::max(0L, (screen.right - screen.left - outer.cx) / 2);
-    const LONG top = std::max(0L, (screen.bottom - screen.top - outer.cy) / 2);
-    return {screen.left + left, screen.top + top};
-}
-
 TAboutBox::TAboutBox(HWND owner) : FormWindow(about_layout::window) {
-    Create(aboutStyle, owner);
+    Create(owner);
     for (const ControlMember& control : controlMembers) {
-        this->*control.member = Control(control.name);
+        this->*control.member = ControlWindow(control.name);
     }
     const std::wstring name =
         FromCoreText(about_layout::productName) + FromCoreText(programVersion);
     SetWindowTextW(ProductName, name.c_str());
     SizeToText(ProductName);
-    AddHint(AboutImg, PictureCaption());
+    AddHint(AboutImg, LoadedPictureCaption());
     SetDialogRole(Handle());
 }
 
@@ -101,8 +88,8 @@ void TAboutBox::LaidOut() {
     const std::array<RECT, 1> whole{RECT{0, 0, size.cx, size.cy}};
     const HBITMAP picturePixels = ScaledPieces(drawn, whole, Scale(size.cx), Scale(size.cy));
     DeleteObject(drawn);
-    const HWND image = Control("AboutImg");
-    const ControlLayout& laidOut = ::Control(about_layout::window, "AboutImg");
+    const HWND image = ControlWindow("AboutImg");
+    const ControlLayout& laidOut = Control(about_layout::window, "AboutImg");
     const HBITMAP scaled = FittedToImage(picturePixels, {Scale(size.cx), Scale(size.cy)},
                                          Scale(laidOut.width), Scale(laidOut.height));
     DeleteObject(picturePixels);
@@ -123,8 +110,10 @@ void TAboutBox::ShowInFront() {
         GetMonitorInfoW(monitor, &screen);
         RECT outer;
         GetWindowRect(Handle(), &outer);
-        const POINT origin = ScreenCentredOrigin(
-            screen.rcMonitor, {outer.right - outer.left, outer.bottom - outer.top});
+        const RECT& bounds = screen.rcMonitor;
+        const ScreenPoint origin = ScreenCentredOrigin(
+            {bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top},
+            outer.right - outer.left, outer.bottom - outer.top);
         SetWindowPos(Handle(), nullptr, origin.x, origin.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         placedOnScreen = true;

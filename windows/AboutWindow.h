@@ -33,9 +33,5 @@ private:
     HBITMAP picture = nullptr;
 };
 
-// The top-left corner that centres a window of the given outer size on the screen: half
-// the spare width and height, rounded down, and never left of or above the screen.
-POINT ScreenCentredOrigin(const RECT& screen, SIZE outer);
-
 // The one about window, valid from start-up until the program ends.
 extern TAboutBox* AboutBox;

@@ -53,9 +53,9 @@ constexpr HWND TMainForm::*periodFields[periodCount] = {
 } // namespace
 
 TMainForm::TMainForm() : FormWindow(calculator_layout::window) {
-    Create(WS_OVERLAPPEDWINDOW, nullptr);
+    Create(nullptr);
     for (const ControlMember& control : controlMembers) {
-        this->*control.member = Control(control.name);
+        this->*control.member = ControlWindow(control.name);
     }
     for (const ExitHandler& exit : exitHandlers) {
         exitEvents.OnExit(this->*exit.field,
@@ -67,8 +67,8 @@ TMainForm::TMainForm() : FormWindow(calculator_layout::window) {
 
 void TMainForm::LaidOut() {
     // Also while the window is made, before the members name their controls.
-    SetButtonGlyph(Control("BitBtn2"), FromCoreText(calculator_layout::aboutGlyph), Scale(16),
-                   Scale(calculator_layout::glyphSpacing));
+    SetButtonGlyph(ControlWindow("BitBtn2"), FromCoreText(calculator_layout::aboutGlyph),
+                   Scale(calculator_layout::glyphSide), Scale(calculator_layout::glyphSpacing));
 }
 
 void TMainForm::FormCreate() {

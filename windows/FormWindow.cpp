@@ -1,7 +1,7 @@
 #include "FormWindow.h"
 
 #include "AccessibleProperties.h"
-#include "ControlWindows.h"
+#include "Controls.h"
 #include "CoreText.h"
 #include "Fonts.h"
 #include "Resources.h"
@@ -12,6 +12,11 @@
 #include <string>
 
 namespace {
+
+// A sizing frame, the system menu, minimize and maximize buttons; or all that but the
+// sizing frame.
+constexpr DWORD resizableStyle = WS_OVERLAPPEDWINDOW;
+constexpr DWORD fixedStyle = WS_OVERLAPPEDWINDOW & ~WS_THICKFRAME;
 
 void RegisterFormClass(const std::wstring& className, WNDPROC procedure) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -53,7 +58,7 @@ FormWindow::~FormWindow() {
     }
 }
 
-HWND FormWindow::Control(std::string_view name) const {
+HWND FormWindow::ControlWindow(std::string_view name) const {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (layout.controls[i].name == name) {
             return controls[i];
@@ -62,7 +67,8 @@ HWND FormWindow::Control(std::string_view name) const {
     return nullptr;
 }
 
-void FormWindow::Create(DWORD style, HWND owner) {
+void FormWindow::Create(HWND owner) {
+    const DWORD style = layout.resizable ? resizableStyle : fixedStyle;
     const std::wstring className = FromCoreText(layout.className);
     RegisterFormClass(className, WindowProcedure);
     window = CreateWindowExW(0, className.c_str(), FromCoreText(layout.caption).c_str(), style, 0,
@@ -113,7 +119,7 @@ HWND FormWindow::ParentOf(const ControlLayout& control) const {
     if (control.parent.empty()) {
         return window;
     }
-    const HWND parent = Control(control.parent);
+    const HWND parent = ControlWindow(control.parent);
     return parent != nullptr ? parent : window;
 }
 

@@ -23,15 +23,17 @@ public:
     virtual ~FormWindow();
 
     HWND Handle() const { return window; }
-    HWND Control(std::string_view name) const;
+    // The control the layout names so.
+    HWND ControlWindow(std::string_view name) const;
     int Dpi() const { return dpi; }
 
 protected:
     explicit FormWindow(const WindowLayout& windowLayout);
 
-    // Makes the window, hidden, and its controls. The owner, if any, keeps the window in
-    // front of it and takes it along when it closes.
-    void Create(DWORD style, HWND owner);
+    // Makes the window, hidden, and its controls, with a sizing frame where the layout says
+    // it is resizable. The owner, if any, keeps the window in front of it and takes it along
+    // when it closes.
+    void Create(HWND owner);
 
     // Everything a window does with a message; the default does what every form does.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

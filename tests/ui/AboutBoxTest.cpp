@@ -91,30 +91,6 @@ private slots:
         QTRY_COMPARE(AboutBox->frameGeometry().topLeft(), centred);
     }
 
-    void centringRoundsDownAndStaysOnScreen_data() {
-        QTest::addColumn<QRect>("screen");
-        QTest::addColumn<QSize>("outer");
-        QTest::addColumn<QPoint>("origin");
-        QTest::newRow("odd spare pixels")
-            << QRect(0, 0, 800, 600) << QSize(399, 397) << QPoint(200, 101);
-        QTest::newRow("even spare pixels")
-            << QRect(0, 0, 1280, 1024) << QSize(400, 424) << QPoint(440, 300);
-        QTest::newRow("exact fit") << QRect(0, 0, 395, 393) << QSize(395, 393) << QPoint(0, 0);
-        QTest::newRow("screen too narrow")
-            << QRect(0, 0, 300, 1024) << QSize(403, 417) << QPoint(0, 303);
-        QTest::newRow("screen too small")
-            << QRect(0, 0, 320, 200) << QSize(403, 417) << QPoint(0, 0);
-        QTest::newRow("screen away from origin")
-            << QRect(1280, 0, 1024, 768) << QSize(403, 417) << QPoint(1280 + 310, 175);
-    }
-
-    void centringRoundsDownAndStaysOnScreen() {
-        QFETCH(QRect, screen);
-        QFETCH(QSize, outer);
-        QFETCH(QPoint, origin);
-        QCOMPARE(ScreenCentredOrigin(screen, outer), origin);
-    }
-
     // A second click on About, with the calculator in front, brings the same window back
     // to the front where it was; the calculator takes input all the while.
     void aboutAgainRaisesTheOneWindow() {

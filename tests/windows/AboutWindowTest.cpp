@@ -53,24 +53,6 @@ TEST_F(AboutWindow, FirstShowIsCentredWithTheFocusOnOK) {
     EXPECT_FALSE(GetWindowLongW(box, GWL_STYLE) & WS_THICKFRAME);
 }
 
-TEST_F(AboutWindow, CentringRoundsDownAndStaysOnScreen) {
-    struct Case {
-        RECT screen;
-        SIZE outer;
-        POINT origin;
-    };
-    const Case cases[] = {
-        {{0, 0, 1280, 1024}, {401, 422}, {439, 301}},
-        {{0, 0, 300, 300}, {401, 422}, {0, 0}},
-        {{1280, 0, 2560, 1024}, {400, 422}, {1720, 301}},
-    };
-    for (const Case& entry : cases) {
-        const POINT origin = ScreenCentredOrigin(entry.screen, entry.outer);
-        EXPECT_EQ(origin.x, entry.origin.x);
-        EXPECT_EQ(origin.y, entry.origin.y);
-    }
-}
-
 TEST_F(AboutWindow, AboutAgainRaisesTheOneWindow) {
     ShowAboutBox();
     Click(MainForm->Hrly);

@@ -1,4 +1,4 @@
-#include "ControlWindows.h"
+#include "Controls.h"
 
 #include "CoreText.h"
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+// The about picture's hint is the caption that comes with it: the first line of its caption
+// file, without the blanks around it.
+
+// Shown while the picture comes without a caption.
+inline constexpr std::string_view fallbackPictureCaption = "The Paytrove picture";
+
+constexpr std::string_view PictureCaption(std::string_view captionFile) {
+    constexpr std::string_view blanks = " \t\v\f";
+    const std::string_view line = captionFile.substr(0, captionFile.find_first_of("\r\n"));
+    const std::size_t first = line.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return fallbackPictureCaption;
+    }
+    return line.substr(first, line.find_last_not_of(blanks) - first + 1);
+}

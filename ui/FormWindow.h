@@ -1,0 +1,46 @@
+#pragma once
+
+#include "WindowLayout.h"
+
+#include <QObject>
+
+#include <string_view>
+#include <vector>
+
+class QString;
+class QWidget;
+
+// What the two windows share: the window's controls built from its layout in the layout's
+// order (which screen readers take as the reading order, and the controls that take the
+// focus as the tab order), with their names, places, texts, hints, accessible names and
+// descriptions; each caption the buddy of the field after it; the window's caption, hint and
+// size, its place where the layout gives one, and the focus on the first control in tab
+// order. The controls with a font of their own get it when the window is first shown, which
+// keeps loading the fonts that only a hidden window needs out of the start-up. The window's
+// own font is the program's, which the start-up takes from the layout.
+class FormWindow : public QObject {
+public:
+    // A main window holds its controls in a client widget of its own, and its status bar.
+    FormWindow(QWidget* window, const WindowLayout& windowLayout);
+
+    // The control the layout names so.
+    QWidget* ControlWindow(std::string_view name) const;
+    template <class Widget> Widget* ControlWindow(std::string_view name) const {
+        return static_cast<Widget*>(ControlWindow(name));
+    }
+
+    // A hint of the control's own, which screen readers read as its description.
+    static void AddHint(QWidget* control, const QString& hint);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* ParentOf(const ControlLayout& control, QWidget* client) const;
+    void SetControlFonts() const;
+
+    QWidget* window;
+    const WindowLayout& layout;
+    // In the layout's order.
+    std::vector<QWidget*> controls;
+};
