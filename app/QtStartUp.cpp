@@ -4,7 +4,7 @@
 #include "Accessibility.h"
 #include "CalculatorWindow.h"
 #include "CoreText.h"
-#include "DecodedPicture.h"
+#include "Pictures.h"
 #include "Fonts.h"
 #include "ProgramIdentity.h"
 

@@ -1,6 +1,6 @@
 #include "ButtonGlyphs.h"
 
-#include "DecodedPicture.h"
+#include "Pictures.h"
 
 #include <QBitmap>
 #include <QColor>

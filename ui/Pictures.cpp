@@ -1,4 +1,4 @@
-#include "DecodedPicture.h"
+#include "Pictures.h"
 
 #include <QDir>
 #include <QResource>
