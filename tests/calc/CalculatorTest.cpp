@@ -1,7 +1,7 @@
 #include "Calculator.h"
 
-#include "FixedCurrencySettings.h"
 #include "PeriodLetters.h"
+#include "TestCurrencySettings.h"
 
 #include <gtest/gtest.h>
 

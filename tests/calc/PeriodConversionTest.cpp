@@ -3,6 +3,7 @@
 #include "EntrySyntax.h"
 #include "ExtendedBits.h"
 #include "PeriodLetters.h"
+#include "TestCurrencySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-const CurrencySettings dollars{"$", 0, 0, ",", ".", 2};
+const CurrencySettings dollars = TestCurrencySettings();
 
 Figure Entered(const char* text) {
     return ToFigure(ParseEntry(text).value);
