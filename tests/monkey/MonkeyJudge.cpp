@@ -71,24 +71,24 @@ Expected FromOutcome(const CalculatorView& before, const Calculator& calculator,
                      const Outcome& outcome, std::string way, AsShown asShown) {
     Expected expected = NothingRan(before);
     expected.calculator = calculator;
-    expected.status = asShown(outcome.statusLine);
+    expected.status = asShown(outcome.statusLine, ShownIn::statusLine);
     if (outcome.amounts) {
         FieldTexts texts;
         for (std::size_t period = 0; period < periodCount; ++period) {
-            texts[period] = asShown((*outcome.amounts)[period]);
+            texts[period] = asShown((*outcome.amounts)[period], ShownIn::field);
         }
         expected.fields = texts;
         way += outcome.grossNetLabel == "Net Income" ? ", net amounts" : ", gross amounts";
     }
     if (outcome.grossNetLabel) {
-        expected.flag = asShown(*outcome.grossNetLabel);
+        expected.flag = asShown(*outcome.grossNetLabel, ShownIn::label);
     }
     if (outcome.beep) {
         ++expected.beeps;
         way += ", reported with a beep";
     }
     if (outcome.error) {
-        expected.boxes = {asShown(*outcome.error)};
+        expected.boxes = {asShown(*outcome.error, ShownIn::errorBox)};
         way += ", error box";
     }
     expected.way = way;
@@ -110,8 +110,18 @@ Expected BracketLeft(const CalculatorView& before, AsShown asShown) {
 void Compare(std::vector<std::string>& problems, std::string_view what, const std::string& shown,
              const std::string& expected) {
     if (shown != expected) {
-        problems.push_back(std::string(what) + " shows " + Quoted(shown) + ", expected " +
-                           Quoted(expected));
+        // Where long texts part, which their quoted ends need not show.
+        const auto parting =
+            std::mismatch(shown.begin(), shown.end(), expected.begin(), expected.end());
+        const std::size_t at = CodePoints(
+            std::string_view(shown).substr(0, std::size_t(parting.first - shown.begin())));
+        problems.push_back(
+            std::string(what) + " shows " + Quoted(shown) + ", expected " + Quoted(expected) +
+            ", from character " + std::to_string(at + 1) + " on: " +
+            Quoted(std::string_view(shown).substr(std::size_t(parting.first - shown.begin()), 12)) +
+            " for " +
+            Quoted(std::string_view(expected).substr(std::size_t(parting.second - expected.begin()),
+                                                     12)));
     }
 }
 
@@ -148,12 +158,12 @@ std::vector<std::string> CompareBoxes(const std::vector<SeenWindow>& windows,
 // Only the texts the program writes: the fixed ones, or the rejection message of the
 // bracket text that a handler could have read in this step.
 std::vector<std::string> CheckProgramTexts(const CalculatorView& before,
-                                           const CalculatorView& after) {
+                                           const CalculatorView& after, AsShown asShown) {
     std::vector<std::string> problems;
     const bool known = after.status == before.status || after.status == welcome ||
                        after.status == blank || after.status == noSalary ||
                        Among(netComments, after.status) ||
-                       after.status == before.tax + rejectedSuffix;
+                       after.status == asShown(before.tax + rejectedSuffix, ShownIn::statusLine);
     if (!known) {
         problems.push_back("the status line holds a text the program never writes: " +
                            Quoted(after.status));
@@ -177,7 +187,7 @@ StepVerdict CheckStep(const CalculatorView& before, const CalculatorView& after,
     // Typing changes the text of the focused control, and only when no handler ran.
     const std::string edited = left.empty() ? before.focus : std::string();
 
-    std::vector<std::string> problems = CheckProgramTexts(before, after);
+    std::vector<std::string> problems = CheckProgramTexts(before, after, asShown);
     for (std::string& problem : CompareBoxes(windows, expected.boxes)) {
         problems.push_back(std::move(problem));
     }

@@ -43,9 +43,13 @@ struct StepVerdict {
     std::vector<std::string> problems; // one line for each thing that is wrong
 };
 
+// Where the window shows a text of the calculator.
+enum class ShownIn { field, label, statusLine, errorBox };
+
 // How a text of the calculator reads back from the control it was written into: the front
-// end's conversions there and back.
-using AsShown = std::string (*)(std::string_view utf8);
+// end's conversions there and back, and whatever the control itself does to it (a status
+// bar may show control characters as blanks).
+using AsShown = std::string (*)(std::string_view utf8, ShownIn where);
 
 // Judges one step. The focus tells which exit handler ran, if any: one runs when the focus
 // passes from its control to another. The fixed texts are checked on their own.

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::string AsShown(std::string_view utf8) {
+std::string AsShown(std::string_view utf8, monkey::ShownIn) {
     return ToCoreText(FromCoreText(utf8));
 }
 

@@ -138,6 +138,9 @@ private slots:
             log.Begin(step);
             MonkeyAction action = user.Act();
             log.Record(step, action.description);
+            // An error box may be posted to the event loop by the event that caused it: let
+            // it open, and the watcher close it, before the boxes of this step are counted.
+            QCoreApplication::processEvents();
             const std::vector<SeenBox> seen = boxes.TakeSeen();
             if (!seen.empty() && action.aboutShown == true) {
                 // The click on About that made an exit handler fail may be lost with the

@@ -6,6 +6,7 @@
 #include "WindowText.h"
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -37,6 +38,11 @@ ErrorBoxWatcher::~ErrorBoxWatcher() {
 std::vector<SeenBox> ErrorBoxWatcher::Seen() {
     std::lock_guard lock(mutex);
     return seen;
+}
+
+std::vector<SeenBox> ErrorBoxWatcher::TakeSeen() {
+    std::lock_guard lock(mutex);
+    return std::exchange(seen, {});
 }
 
 void ErrorBoxWatcher::Watch() {
