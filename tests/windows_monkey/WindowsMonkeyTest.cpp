@@ -34,8 +34,9 @@
 
 namespace {
 
-// A run that also meets error boxes, from an entry and from the bracket, in about 9 s.
-constexpr std::uint64_t defaultSeed = 7;
+// A run that also meets five error boxes, from entries and from the bracket, in a few
+// seconds.
+constexpr std::uint64_t defaultSeed = 15;
 constexpr std::uint64_t defaultSteps = 150;
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
