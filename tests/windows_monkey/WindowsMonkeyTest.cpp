@@ -34,9 +34,9 @@
 
 namespace {
 
-// A run that also meets five error boxes, from entries and from the bracket, in a few
-// seconds.
-constexpr std::uint64_t defaultSeed = 15;
+// A run that meets every way through the handlers, seven error boxes among them, from
+// entries and from the bracket, in a few seconds.
+constexpr std::uint64_t defaultSeed = 122;
 constexpr std::uint64_t defaultSteps = 150;
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
