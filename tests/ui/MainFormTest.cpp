@@ -157,6 +157,8 @@ private slots:
         for (QWidget* control : controls) {
             before[control] = control->geometry();
         }
+        // Docked to the bottom edge across the whole width, at its own height.
+        const int barHeight = ControlNamed(designed::window, "StatusBar").height;
         MainForm->resize(420, 260);
         QTRY_COMPARE(MainForm->size(), QSize(420, 260));
         for (QWidget* control : controls) {
@@ -166,7 +168,7 @@ private slots:
         }
         QCOMPARE(
             QRect(MainForm->StatusBar->mapTo(MainForm, QPoint(0, 0)), MainForm->StatusBar->size()),
-            QRect(0, 241, 420, 19));
+            QRect(0, 260 - barHeight, 420, barHeight));
         auto* line = MainForm->findChild<QLabel*>("StatusLine");
         QVERIFY2(line->width() > 380, qPrintable(QString::number(line->width())));
     }

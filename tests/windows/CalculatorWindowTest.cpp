@@ -90,15 +90,18 @@ TEST_F(CalculatorWindow, TheFontsAreTheLayoutsAtItsScale) {
                    outer.top + 2 * (outer.bottom - outer.top)};
     SendMessageW(MainForm->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
                  reinterpret_cast<LPARAM>(&suggested));
+    const design::Control& designedHourly = Designed("Hrly");
     const RECT hourly = PlaceInParent(MainForm->Hrly);
-    const RECT expected{84, 20, 194, 62};
+    const RECT expected{2 * designedHourly.left, 2 * designedHourly.top,
+                        2 * (designedHourly.left + designedHourly.width),
+                        2 * (designedHourly.top + designedHourly.height)};
     EXPECT_TRUE(EqualRect(&hourly, &expected));
-    EXPECT_EQ(pixelHeight(MainForm->Hrly), std::pair(22, false));
-    EXPECT_EQ(pixelHeight(MainForm->Flag), std::pair(16, true));
+    EXPECT_EQ(pixelHeight(MainForm->Hrly), std::pair(2 * designed::window.font.pixelHeight, false));
+    EXPECT_EQ(pixelHeight(MainForm->Flag), std::pair(2 * designed::flagFont.pixelHeight, true));
     const RECT bar = PlaceInParent(MainForm->StatusBar);
     RECT client;
     GetClientRect(MainForm->Handle(), &client);
-    EXPECT_EQ(bar.bottom - bar.top, 38);
+    EXPECT_EQ(bar.bottom - bar.top, 2 * Designed("StatusBar").height);
     EXPECT_EQ(bar.bottom, client.bottom);
 }
 
@@ -114,8 +117,11 @@ TEST_F(CalculatorWindow, ResizingStretchesOnlyTheStatusBar) {
     const RECT buttonAfter = PlaceInParent(MainForm->BitBtn2);
     EXPECT_TRUE(EqualRect(&hourly, &hourlyAfter));
     EXPECT_TRUE(EqualRect(&button, &buttonAfter));
+    // Docked to the bottom edge across the whole width, at its own height.
     const RECT bar = PlaceInParent(MainForm->StatusBar);
-    const RECT expected{0, 241, 420, 260};
+    const int width = designed::window.clientWidth + 178;
+    const int height = designed::window.clientHeight + 115;
+    const RECT expected{0, height - Designed("StatusBar").height, width, height};
     EXPECT_TRUE(EqualRect(&bar, &expected));
     // The one panel reaches to the end of the bar.
     RECT panel{};
