@@ -531,7 +531,7 @@ private slots:
         STEP(ShowAboutBox());
         QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(AboutBox);
         QCOMPARE(window->role(), QAccessible::Dialog);
-        QCOMPARE(window->text(QAccessible::Name), QString("About Paytrove"));
+        QCOMPARE(window->text(QAccessible::Name), DesignText(designed::window.caption));
         QCOMPARE(window->text(QAccessible::Description), QString());
     }
 };
