@@ -7,6 +7,7 @@
 #include "PeriodConversion.h"
 #include "RatioReporter.h"
 #include "RealisticEntries.h"
+#include "TestCurrencySettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@
 namespace {
 
 constexpr std::size_t entryCount = 10'000;
-const CurrencySettings dollars{"$", 0, 0, ",", ".", 2};
+const CurrencySettings dollars = TestCurrencySettings();
 
 const std::vector<std::string>& Entries() {
     static const std::vector<std::string> entries = RealisticEntries(entryCount);

@@ -7,6 +7,7 @@
 #include "CurrencySettings.h"
 #include "OffscreenByDefault.h"
 #include "QtStartUp.h"
+#include "TestCurrencySettings.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ protected:
 // The windows as start-up leaves them, under fixed currency settings so the figures do not
 // depend on the machine's locale. Opened once: every benchmark starts from the hourly field.
 void OpenCalculator() {
-    ProcessCurrencySettings() = CurrencySettings{"$", 0, 0, ",", ".", 2};
+    ProcessCurrencySettings() = TestCurrencySettings();
     CreateForms();
     MainForm->show();
     MainForm->activateWindow();

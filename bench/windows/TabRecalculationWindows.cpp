@@ -6,6 +6,7 @@
 #include "CalculatorWindow.h"
 #include "CurrencySettings.h"
 #include "EventLoop.h"
+#include "TestCurrencySettings.h"
 #include "WindowText.h"
 #include "WindowsStartUp.h"
 
@@ -118,7 +119,7 @@ bool TimeBareTabs(std::vector<double>& samples) {
 
 int main() {
     // Fixed settings, so that the figures do not depend on the machine's regional format.
-    ProcessCurrencySettings() = CurrencySettings{"$", 0, 0, ",", ".", 2};
+    ProcessCurrencySettings() = TestCurrencySettings();
     SetUpWindowsApplication();
     CreateWindowsForms();
     ShowWindow(MainForm->Handle(), SW_SHOWNORMAL);

@@ -1,6 +1,6 @@
 #include "Announcement.h"
 
-#include "FixedCurrencySettings.h"
+#include "TestCurrencySettings.h"
 
 #include <gtest/gtest.h>
 

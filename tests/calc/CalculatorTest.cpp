@@ -1,8 +1,8 @@
 #include "Calculator.h"
 
-#include "FixedCurrencySettings.h"
 #include "GrossFigureCases.h"
 #include "PeriodLetters.h"
+#include "TestCurrencySettings.h"
 
 #include <gtest/gtest.h>
 

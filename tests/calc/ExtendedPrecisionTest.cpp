@@ -1,7 +1,7 @@
 #include "ExtendedPrecision.h"
 #include "Calculator.h"
 #include "EntrySyntax.h"
-#include "FixedCurrencySettings.h"
+#include "TestCurrencySettings.h"
 
 #include <gtest/gtest.h>
 

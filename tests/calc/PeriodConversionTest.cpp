@@ -5,6 +5,7 @@
 #include "GrossFigureCases.h"
 #include "PackedFigure.h"
 #include "PeriodLetters.h"
+#include "TestCurrencySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-const CurrencySettings dollars{"$", 0, 0, ",", ".", 2};
+const CurrencySettings dollars = TestCurrencySettings();
 
 Figure Entered(const char* text) {
     return ToFigure(ParseEntry(text).value);

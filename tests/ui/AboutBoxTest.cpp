@@ -1,10 +1,9 @@
 #include "UiTestMain.h"
 #include "UiTestSupport.h"
 
+#include "AboutDesign.h"
 #include "AboutWindow.h"
 #include "CalculatorWindow.h"
-#include "CoreText.h"
-#include "ProgramIdentity.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,7 +23,26 @@
 
 namespace {
 
-const QString memoHint = "Do I have to pay for this? Can I copy this?";
+namespace designed = design::about;
+
+QWidget* Named(std::string_view name) {
+    return AboutBox->findChild<QWidget*>(DesignText(name));
+}
+
+// The Qt class each kind of control is built as.
+const char* WidgetClass(design::Kind kind) {
+    switch (kind) {
+    case design::Kind::Panel:
+        return "QFrame";
+    case design::Kind::Label:
+    case design::Kind::Image:
+        return "QLabel";
+    case design::Kind::Memo:
+        return "QPlainTextEdit";
+    default:
+        return "QPushButton";
+    }
+}
 
 // Runs a step that may fail a check and stops the test there if it did.
 #define STEP(call)                                                                                 \
@@ -59,12 +77,8 @@ void FocusMemo() {
     QCOMPARE(QApplication::focusWidget(), AboutBox->Memo1);
 }
 
-QString PictureCaptionResource() {
-    QFile file(":/AboutImg.txt");
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return {};
-    }
-    return QString::fromUtf8(file.readLine()).trimmed();
+QString HintOf(std::string_view name) {
+    return DesignText(ControlNamed(designed::window, name).hint);
 }
 
 } // namespace
@@ -80,7 +94,7 @@ private slots:
         QVERIFY(!AboutBox->isVisible());
 
         STEP(ShowAboutBox());
-        QCOMPARE(QApplication::focusWidget(), AboutBox->OKButton);
+        QCOMPARE(QApplication::focusWidget(), Named(designed::window.firstFocus));
         QVERIFY(!AboutBox->isModal());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
@@ -194,15 +208,15 @@ private slots:
 
     void tabMovesBetweenOKAndMemoOnly() {
         STEP(ShowAboutBox());
-        QCOMPARE(QApplication::focusWidget(), AboutBox->OKButton);
-        const std::pair<Qt::Key, QWidget*> steps[] = {
-            {Qt::Key_Tab, AboutBox->Memo1},     {Qt::Key_Tab, AboutBox->OKButton},
-            {Qt::Key_Backtab, AboutBox->Memo1}, {Qt::Key_Backtab, AboutBox->OKButton},
-            {Qt::Key_Tab, AboutBox->Memo1},     {Qt::Key_Backtab, AboutBox->OKButton},
-        };
-        for (const auto& [key, expected] : steps) {
+        const std::vector<std::string_view> chain = design::TabChain(designed::window);
+        QCOMPARE(chain.size(), 2u);
+        std::size_t at = 0;
+        QCOMPARE(QApplication::focusWidget(), Named(chain[at]));
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Backtab,
+                                  Qt::Key_Tab, Qt::Key_Backtab}) {
             Press(key);
-            QCOMPARE(QApplication::focusWidget(), expected);
+            at = (at + (key == Qt::Key_Tab ? 1 : chain.size() - 1)) % chain.size();
+            QCOMPARE(QApplication::focusWidget(), Named(chain[at]));
         }
     }
 
@@ -248,16 +262,17 @@ private slots:
     }
 
     void windowSettings() {
-        QCOMPARE(AboutBox->windowTitle(), "About Paytrove");
+        QCOMPARE(AboutBox->windowTitle(), DesignText(designed::window.caption));
         QCOMPARE(AboutBox->windowType(), Qt::Window);
         QCOMPARE(AboutBox->parentWidget(), nullptr);
         QVERIFY(!AboutBox->windowIcon().isNull());
         QCOMPARE(AboutBox->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
         STEP(ShowAboutBox());
-        QCOMPARE(AboutBox->size(), QSize(395, 393));
+        const QSize client(designed::window.clientWidth, designed::window.clientHeight);
+        QCOMPARE(AboutBox->size(), client);
         AboutBox->resize(500, 420);
-        QCOMPARE(AboutBox->size(), QSize(395, 393));
+        QCOMPARE(AboutBox->size(), designed::window.resizable ? QSize(500, 420) : client);
     }
 
     void controlsAsLaidOut_data() {
@@ -266,24 +281,13 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("place");
         QTest::addColumn<bool>("sizedToText");
-        QTest::newRow("Panel1") << "Panel1"
-                                << "QFrame"
-                                << "AboutBox" << QRect(8, 8, 377, 337) << false;
-        QTest::newRow("ProductName") << "ProductName"
-                                     << "QLabel"
-                                     << "Panel1" << QRect(63, 16, 222, 24) << true;
-        QTest::newRow("n1") << "n1"
-                            << "QLabel"
-                            << "Panel1" << QRect(63, 40, 252, 13) << true;
-        QTest::newRow("AboutImg") << "AboutImg"
-                                  << "QLabel"
-                                  << "Panel1" << QRect(24, 72, 329, 257) << false;
-        QTest::newRow("OKButton") << "OKButton"
-                                  << "QPushButton"
-                                  << "AboutBox" << QRect(7, 356, 75, 25) << false;
-        QTest::newRow("Memo1") << "Memo1"
-                               << "QPlainTextEdit"
-                               << "AboutBox" << QRect(104, 352, 281, 32) << false;
+        for (const design::Control& control : designed::controls) {
+            QTest::newRow(control.name.data())
+                << DesignText(control.name) << WidgetClass(control.kind)
+                << (control.parent.empty() ? QString("AboutBox") : DesignText(control.parent))
+                << QRect(control.left, control.top, control.width, control.height)
+                << (control.kind == design::Kind::Label);
+        }
     }
 
     void controlsAsLaidOut() {
@@ -360,10 +364,11 @@ private slots:
     void pictureAtItsOwnSizeClippedByTheImage() {
         STEP(ShowAboutBox());
         const QImage picture = QImage(":/AboutImg.bmp").convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(picture.size(), QSize(325, 260));
+        QCOMPARE(picture.size(), QSize(designed::pictureWidth, designed::pictureHeight));
         const QImage shown =
             AboutBox->AboutImg->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), QSize(329, 257));
+        const design::Control& image = ControlNamed(designed::window, "AboutImg");
+        QCOMPARE(shown.size(), QSize(image.width, image.height));
         const QRgb panel = AboutBox->Panel1->palette().color(QPalette::Window).rgb();
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
@@ -378,7 +383,7 @@ private slots:
     void productNameAndRightsNotice() {
         STEP(ShowAboutBox());
         QLabel* const name = AboutBox->ProductName;
-        QCOMPARE(name->text(), "Paytrove v" + FromCoreText(programVersion));
+        QCOMPARE(name->text(), DesignText(ControlNamed(designed::window, "ProductName").text));
         const QFontInfo nameFont(name->font());
         QCOMPARE(nameFont.family(), "Liberation Sans");
         QCOMPARE(nameFont.pixelSize(), 21);
@@ -417,15 +422,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<QString>("hint");
-        const QString caption = PictureCaptionResource();
-        QTest::newRow("picture") << "AboutImg" << QPoint(100, 100)
-                                 << (caption.isEmpty() ? QString("?") : caption);
-        QTest::newRow("memo text") << "Memo1" << QPoint(60, 10) << memoHint;
-        QTest::newRow("memo scroll bar") << "Memo1" << QPoint(275, 16) << memoHint;
-        QTest::newRow("product name") << "ProductName" << QPoint(20, 10) << QString();
-        QTest::newRow("rights notice") << "n1" << QPoint(20, 6) << QString();
-        QTest::newRow("bare panel") << "Panel1" << QPoint(12, 12) << QString();
-        QTest::newRow("OK button") << "OKButton" << QPoint(30, 12) << QString();
+        QTest::newRow("picture") << "AboutImg" << QPoint(100, 100) << HintOf("AboutImg");
+        QTest::newRow("memo text") << "Memo1" << QPoint(60, 10) << HintOf("Memo1");
+        QTest::newRow("memo scroll bar") << "Memo1" << QPoint(275, 16) << HintOf("Memo1");
+        QTest::newRow("product name") << "ProductName" << QPoint(20, 10) << HintOf("ProductName");
+        QTest::newRow("rights notice") << "n1" << QPoint(20, 6) << HintOf("n1");
+        QTest::newRow("bare panel") << "Panel1" << QPoint(12, 12) << HintOf("Panel1");
+        QTest::newRow("OK button") << "OKButton" << QPoint(30, 12) << HintOf("OKButton");
         QTest::newRow("bare window") << "AboutBox" << QPoint(93, 368) << QString();
     }
 
@@ -445,11 +448,6 @@ private slots:
         if (hint.isEmpty()) {
             QTest::qWait(1500);
             QVERIFY2(!QToolTip::isVisible(), qPrintable(QToolTip::text()));
-        } else if (hint == "?") {
-            // The picture's caption has not been supplied: any one-line caption will do.
-            QTRY_VERIFY(QToolTip::isVisible());
-            QVERIFY(!QToolTip::text().trimmed().isEmpty());
-            QVERIFY(!QToolTip::text().contains('\n'));
         } else {
             QTRY_VERIFY(QToolTip::isVisible());
             QCOMPARE(QToolTip::text(), hint);
@@ -462,16 +460,16 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("accessibleName");
         QTest::addColumn<QString>("description");
-        const QString caption = PictureCaptionResource();
-        QTest::newRow("OKButton") << "OKButton" << int(QAccessible::Button) << "OK" << QString();
-        QTest::newRow("Memo1") << "Memo1" << int(QAccessible::EditableText) << "Distribution notice"
-                               << memoHint;
-        QTest::newRow("AboutImg") << "AboutImg" << int(QAccessible::Graphic) << "Picture"
-                                  << caption;
-        QTest::newRow("ProductName")
-            << "ProductName" << int(QAccessible::StaticText)
-            << "Paytrove version " + FromCoreText(programVersion) << QString();
-        QTest::newRow("n1") << "n1" << int(QAccessible::StaticText) << QString() << QString();
+        const std::pair<const char*, QAccessible::Role> roles[] = {
+            {"OKButton", QAccessible::Button},  {"Memo1", QAccessible::EditableText},
+            {"AboutImg", QAccessible::Graphic}, {"ProductName", QAccessible::StaticText},
+            {"n1", QAccessible::StaticText},
+        };
+        for (const auto& [name, role] : roles) {
+            const design::Control& control = ControlNamed(designed::window, name);
+            QTest::newRow(name) << name << int(role) << DesignText(control.accessibleName)
+                                << DesignText(control.hint);
+        }
     }
 
     void accessibleNames() {
@@ -509,7 +507,7 @@ private slots:
         STEP(ShowAboutBox());
         QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(AboutBox);
         QCOMPARE(window->role(), QAccessible::Dialog);
-        QCOMPARE(window->text(QAccessible::Name), QString("About Paytrove"));
+        QCOMPARE(window->text(QAccessible::Name), DesignText(designed::window.caption));
         QCOMPARE(window->text(QAccessible::Description), QString());
     }
 };

@@ -4,6 +4,7 @@
 #include "ErrorBoxWatcher.h"
 
 #include "AboutWindow.h"
+#include "CalculatorDesign.h"
 #include "CalculatorWindow.h"
 
 #include <QAccessible>
@@ -19,8 +20,7 @@
 
 namespace {
 
-const QString periodHint = "Enter a value then hit <tab> to recalculate";
-const QString taxHint = "Press <tab> to calculate net income, clear to reinstate gross income";
+namespace designed = design::calculator;
 
 QString StatusLine() {
     return MainForm->findChild<QLabel*>("StatusLine")->text();
@@ -33,6 +33,14 @@ QStringList FieldTexts() {
 
 QLineEdit* Field(const QString& name) {
     return MainForm->findChild<QLineEdit*>(name);
+}
+
+QWidget* Named(std::string_view name) {
+    return MainForm->findChild<QWidget*>(DesignText(name));
+}
+
+QRect PlaceOf(const design::Control& control) {
+    return {control.left, control.top, control.width, control.height};
 }
 
 // Clicks into the field, replaces its text by typing and leaves it with Tab.
@@ -81,14 +89,14 @@ private slots:
     void init() { RestartForms(); }
 
     void startsReadyForTheHourlyAmount() {
-        QCOMPARE(MainForm->windowTitle(), QString("Paytrove"));
-        QCOMPARE(QApplication::applicationDisplayName(), QString("Paytrove"));
+        QCOMPARE(MainForm->windowTitle(), DesignText(designed::window.caption));
+        QCOMPARE(QApplication::applicationDisplayName(), DesignText(designed::window.caption));
         for (const char* name : {"Hrly", "Dly", "Wkly", "Mnthly", "Yrly", "Tax"}) {
             QVERIFY(Field(name)->text().isEmpty());
         }
         QCOMPARE(MainForm->Flag->text(), QString(" "));
-        QCOMPARE(StatusLine(), QString("Welcome to Paytrove"));
-        QCOMPARE(QApplication::focusWidget(), MainForm->Hrly);
+        QCOMPARE(StatusLine(), DesignText(ControlNamed(designed::window, "StatusBar").text));
+        QCOMPARE(QApplication::focusWidget(), Named(designed::window.firstFocus));
         QVERIFY(!AboutBox->isVisible());
         QVERIFY(!MainForm->Model().SalaryValid());
         QVERIFY(!MainForm->windowIcon().isNull());
@@ -97,14 +105,12 @@ private slots:
     void laysOutEveryControl_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("Hrly") << "Hrly" << QRect(42, 10, 55, 21);
-        QTest::newRow("Dly") << "Dly" << QRect(156, 10, 64, 21);
-        QTest::newRow("Wkly") << "Wkly" << QRect(42, 40, 71, 21);
-        QTest::newRow("Mnthly") << "Mnthly" << QRect(156, 40, 83, 21);
-        QTest::newRow("Yrly") << "Yrly" << QRect(42, 69, 87, 21);
-        QTest::newRow("Tax") << "Tax" << QRect(110, 101, 43, 21);
-        QTest::newRow("BitBtn2") << "BitBtn2" << QRect(168, 99, 65, 25);
-        QTest::newRow("StatusBar") << "StatusBar" << QRect(0, 126, 242, 19);
+        // Labels size themselves to their captions: they have a test of their own.
+        for (const design::Control& control : designed::controls) {
+            if (control.kind != design::Kind::Label) {
+                QTest::newRow(control.name.data()) << DesignText(control.name) << PlaceOf(control);
+            }
+        }
     }
     void laysOutEveryControl() {
         QFETCH(QString, name);
@@ -115,35 +121,34 @@ private slots:
     }
 
     void labelsStandWhereLaidOutAndFitTheirCaptions() {
-        struct Expected {
-            const char* name;
-            const char* caption;
-            QPoint place;
-            int laidOutWidth;
-        };
-        const Expected labels[] = {
-            {"Label1", "Hourly:", {2, 13}, 33}, {"Label2", "Daily:", {117, 13}, 26},
-            {"Label3", "Weekly:", {2, 42}, 39}, {"Label4", "Monthly:", {117, 42}, 40},
-            {"Label5", "Yearly:", {2, 71}, 32}, {"Label6", "Tax bracket (15%=15):", {2, 105}, 107},
-        };
-        for (const Expected& expected : labels) {
-            auto* label = MainForm->findChild<QLabel*>(expected.name);
-            QVERIFY(label != nullptr);
-            QCOMPARE(label->text(), QString(expected.caption));
-            QCOMPARE(label->mapTo(MainForm, QPoint(0, 0)), expected.place);
+        for (const design::Control& expected : designed::controls) {
+            if (expected.kind != design::Kind::Label) {
+                continue;
+            }
+            auto* label = qobject_cast<QLabel*>(Named(expected.name));
+            QVERIFY2(label != nullptr, expected.name.data());
+            QCOMPARE(label->mapTo(MainForm, QPoint(0, 0)), PlaceOf(expected).topLeft());
+            if (expected.name == "Flag") {
+                continue; // its caption is the program's output, tested with it
+            }
+            QCOMPARE(label->text(), DesignText(expected.text));
             // The stand-in font keeps each caption within a pixel or two of its laid-out width.
-            QVERIFY2(qAbs(label->width() - expected.laidOutWidth) <= 3, expected.name);
+            QVERIFY2(qAbs(label->width() - expected.width) <= 3, expected.name.data());
         }
-        QCOMPARE(MainForm->Flag->mapTo(MainForm, QPoint(0, 0)), QPoint(135, 72));
-        QCOMPARE(MainForm->Flag->font().pixelSize(), 8);
-        QVERIFY(MainForm->Flag->font().bold());
-        QCOMPARE(MainForm->StatusBar->font().pixelSize(), 8);
-        QCOMPARE(MainForm->Hrly->font().pixelSize(), 11);
+        for (const design::Control& expected : designed::controls) {
+            const design::Font& font =
+                expected.font != nullptr ? *expected.font : designed::window.font;
+            QWidget* control = Named(expected.name);
+            QCOMPARE(control->font().pixelSize(), font.pixelHeight);
+            QVERIFY2(control->font().bold() == font.bold, expected.name.data());
+        }
     }
 
     void windowHasItsLaidOutPlaceAndClientArea() {
-        QCOMPARE(MainForm->size(), QSize(242, 145));
-        QCOMPARE(MainForm->frameGeometry().topLeft(), QPoint(200, 111));
+        QCOMPARE(MainForm->size(),
+                 QSize(designed::window.clientWidth, designed::window.clientHeight));
+        QCOMPARE(MainForm->frameGeometry().topLeft(),
+                 QPoint(designed::window.left, designed::window.top));
     }
 
     void resizingStretchesOnlyTheStatusBar() {
@@ -152,6 +157,8 @@ private slots:
         for (QWidget* control : controls) {
             before[control] = control->geometry();
         }
+        // Docked to the bottom edge across the whole width, at its own height.
+        const int barHeight = ControlNamed(designed::window, "StatusBar").height;
         MainForm->resize(420, 260);
         QTRY_COMPARE(MainForm->size(), QSize(420, 260));
         for (QWidget* control : controls) {
@@ -161,15 +168,19 @@ private slots:
         }
         QCOMPARE(
             QRect(MainForm->StatusBar->mapTo(MainForm, QPoint(0, 0)), MainForm->StatusBar->size()),
-            QRect(0, 241, 420, 19));
+            QRect(0, 260 - barHeight, 420, barHeight));
         auto* line = MainForm->findChild<QLabel*>("StatusLine");
         QVERIFY2(line->width() > 380, qPrintable(QString::number(line->width())));
     }
 
     void tabGoesRoundTheFieldsAndTheButton() {
-        const QList<QWidget*> order = {MainForm->Dly,  MainForm->Wkly,    MainForm->Mnthly,
-                                       MainForm->Yrly, MainForm->BitBtn2, MainForm->Tax,
-                                       MainForm->Hrly};
+        // Round the chain from the first focus, back to it.
+        QList<QWidget*> order;
+        for (std::string_view name : design::TabChain(designed::window)) {
+            order << Named(name);
+        }
+        QCOMPARE(order.front(), QApplication::focusWidget());
+        order.append(order.takeFirst());
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -179,7 +190,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), *it);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), MainForm->Hrly);
+        QCOMPARE(QApplication::focusWidget(), order.back());
     }
 
     void keyboardSelectsTheTextAndAClickPlacesTheCaret() {
@@ -458,16 +469,14 @@ private slots:
     }
 
     void hintsNameWhatEachControlDoes() {
-        QCOMPARE(ToolTipOver(MainForm->Hrly), periodHint);
-        QCOMPARE(ToolTipOver(MainForm->Yrly), periodHint);
-        QCOMPARE(ToolTipOver(MainForm->Tax), taxHint);
-        QCOMPARE(ToolTipOver(MainForm->BitBtn2), QString("Who did this, and how you can use this"));
+        // A control without a hint of its own shows the window's, the rights notice.
         const QString rights = MainForm->toolTip();
         QVERIFY(!rights.isEmpty());
         QVERIFY(!rights.contains('\n'));
-        QCOMPARE(ToolTipOver(MainForm->Label1), rights);
-        QCOMPARE(ToolTipOver(MainForm->Flag), rights);
-        QCOMPARE(ToolTipOver(MainForm->StatusBar), rights);
+        for (const design::Control& control : designed::controls) {
+            const QString hint = control.hint.empty() ? rights : DesignText(control.hint);
+            QCOMPARE(ToolTipOver(Named(control.name)), hint);
+        }
         QCOMPARE(ToolTipOver(MainForm->centralWidget(), {230, 80}), rights);
     }
 
@@ -476,36 +485,30 @@ private slots:
         // A blank caption is no name.
         QCOMPARE(flag->text(QAccessible::Name), QString());
         Enter(MainForm->Hrly, "10");
-        struct Expected {
-            QWidget* control;
-            const char* name;
-            QLabel* caption;
-        };
-        const Expected named[] = {
-            {MainForm->Hrly, "Hourly", MainForm->Label1},
-            {MainForm->Dly, "Daily", MainForm->Label2},
-            {MainForm->Wkly, "Weekly", MainForm->Label3},
-            {MainForm->Mnthly, "Monthly", MainForm->Label4},
-            {MainForm->Yrly, "Yearly", MainForm->Label5},
-            {MainForm->Tax, "Tax bracket", MainForm->Label6},
-            {MainForm->BitBtn2, "About", nullptr},
-        };
-        for (const Expected& expected : named) {
-            QAccessibleInterface* control = QAccessible::queryAccessibleInterface(expected.control);
+        for (const design::Control& expected : designed::controls) {
+            if (expected.tabOrder == design::noTabStop) {
+                continue;
+            }
+            QAccessibleInterface* control =
+                QAccessible::queryAccessibleInterface(Named(expected.name));
             QVERIFY(control != nullptr);
-            QCOMPARE(control->text(QAccessible::Name), QString(expected.name));
-            QCOMPARE(control->text(QAccessible::Description), expected.control->toolTip());
+            QCOMPARE(control->text(QAccessible::Name), DesignText(expected.accessibleName));
+            QCOMPARE(control->text(QAccessible::Description), DesignText(expected.hint));
             QStringList labelledBy;
             for (const auto& [label, relation] : control->relations(QAccessible::Label)) {
                 labelledBy << label->text(QAccessible::Name);
             }
-            QCOMPARE(labelledBy, expected.caption != nullptr ? QStringList{expected.caption->text()}
-                                                             : QStringList{});
+            QStringList caption;
+            if (!expected.label.empty()) {
+                caption << DesignText(ControlNamed(designed::window, expected.label).text);
+            }
+            QCOMPARE(labelledBy, caption);
         }
         QCOMPARE(QAccessible::queryAccessibleInterface(MainForm->Dly)->text(QAccessible::Value),
                  QString("$80.00"));
         QCOMPARE(flag->text(QAccessible::Name), QString("Gross Income"));
-        QCOMPARE(flag->text(QAccessible::Description), QString("Gross or net"));
+        QCOMPARE(flag->text(QAccessible::Description),
+                 DesignText(ControlNamed(designed::window, "Flag").description));
         auto* line = MainForm->findChild<QLabel*>("StatusLine");
         QCOMPARE(line->parentWidget(), MainForm->StatusBar);
         QCOMPARE(line->textFormat(), Qt::PlainText);
@@ -514,12 +517,13 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), QString());
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(MainForm->StatusBar);
         QCOMPARE(bar->role(), QAccessible::StatusBar);
-        QCOMPARE(bar->text(QAccessible::Name), QString("Status"));
+        QCOMPARE(bar->text(QAccessible::Name),
+                 DesignText(ControlNamed(designed::window, "StatusBar").accessibleName));
         // The window's hint is the rights notice, but it is no description to be spoken at
         // every change of focus.
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(MainForm);
         QCOMPARE(window->role(), QAccessible::Window);
-        QCOMPARE(window->text(QAccessible::Name), QString("Paytrove"));
+        QCOMPARE(window->text(QAccessible::Name), DesignText(designed::window.caption));
         QVERIFY(!MainForm->toolTip().isEmpty());
         QCOMPARE(window->text(QAccessible::Description), QString());
     }

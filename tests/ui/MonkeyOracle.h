@@ -1,28 +1,17 @@
 #pragma once
 
-#include "Calculator.h"
-#include "CalculatorWindow.h"
 #include "ErrorBoxWatcher.h"
+#include "MonkeyJudge.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
-#include <cstddef>
 #include <vector>
 
-class QWidget;
+// The monkey core's judge (MonkeyJudge.h) over the Qt calculator window.
 
 // What the calculator window shows and holds at one moment.
-struct CalculatorSnapshot {
-    std::array<QString, periodCount> periods; // Hrly, Dly, Wkly, Mnthly, Yrly
-    QString tax;
-    QString status;
-    QString flag;
-    Calculator calculator;
-    QWidget* focus = nullptr; // the control that has the calculator window's focus
-    std::size_t beeps = 0;
-};
+using CalculatorSnapshot = monkey::CalculatorView;
 
 CalculatorSnapshot TakeSnapshot();
 
@@ -32,8 +21,6 @@ struct StepVerdict {
 };
 
 // Judges one step of a monkey run from what the calculator window showed and held before
-// and after it and the boxes that opened in between. The focus tells which exit handler ran,
-// if any; what that handler must have left behind is what the same operation gives on a
-// copy of the calculator the window held before. The fixed texts are checked on their own.
+// and after it and the boxes that opened in between.
 StepVerdict CheckStep(const CalculatorSnapshot& before, const CalculatorSnapshot& after,
                       const std::vector<SeenBox>& boxes);

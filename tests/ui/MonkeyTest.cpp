@@ -10,6 +10,7 @@
 #include "MonkeyRandom.h"
 #include "MonkeyUser.h"
 #include "MonkeyWindowChecks.h"
+#include "TestCurrencySettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -49,7 +50,7 @@ struct NamedSettings {
 // accepts (no symbol, no grouping below a thousand), so that leaving an unedited field
 // recalculates from the amount it shows.
 const std::vector<NamedSettings> regionalSettings = {
-    {"dollar", {"$", 0, 0, ",", ".", 2}},
+    {"dollar", TestCurrencySettings()},
     {"plain-number", {"", 0, 1, ",", ".", 2}},
     {"euro", {"\u20ac", 3, 8, ".", ",", 2}},
     {"krona", {"kr", 2, 12, "\u00a0", ",", 0}},
@@ -137,8 +138,8 @@ private slots:
             log.Begin(step);
             MonkeyAction action = user.Act();
             log.Record(step, action.description);
-            // An error box opens from the event loop once the events of the action that met
-            // the error have returned.
+            // An error box may be posted to the event loop by the event that caused it: let
+            // it open, and the watcher close it, before the boxes of this step are counted.
             QCoreApplication::processEvents();
             const std::vector<SeenBox> seen = boxes.TakeSeen();
             if (!seen.empty() && action.aboutShown == true) {

@@ -1,9 +1,11 @@
 #include "MonkeyUser.h"
 
 #include "AboutWindow.h"
+#include "CalculatorDesign.h"
 #include "CalculatorWindow.h"
 #include "MonkeyRandom.h"
 #include "MonkeyTexts.h"
+#include "UiTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -111,8 +113,11 @@ QLineEdit* FocusedField() {
 
 // The calculator's controls that take the focus, in tab order.
 QList<QWidget*> TabChain() {
-    return {MainForm->Hrly, MainForm->Dly,     MainForm->Wkly, MainForm->Mnthly,
-            MainForm->Yrly, MainForm->BitBtn2, MainForm->Tax};
+    QList<QWidget*> chain;
+    for (std::string_view name : design::TabChain(design::calculator::window)) {
+        chain << MainForm->findChild<QWidget*>(DesignText(name));
+    }
+    return chain;
 }
 
 QWidget* Neighbour(QWidget* control, bool forward) {

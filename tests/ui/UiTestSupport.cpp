@@ -5,6 +5,7 @@
 #include "CalculatorWindow.h"
 #include "CurrencySettings.h"
 #include "QtStartUp.h"
+#include "TestCurrencySettings.h"
 
 #include <QApplication>
 #include <QTest>
@@ -22,7 +23,7 @@ void RestartForms() {
     delete MainForm;
     AboutBox = nullptr;
     MainForm = nullptr;
-    ProcessCurrencySettings() = CurrencySettings{"$", 0, 0, ",", ".", 2};
+    ProcessCurrencySettings() = TestCurrencySettings();
     CreateForms();
     MainForm->show();
     QVERIFY(QTest::qWaitForWindowExposed(MainForm));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <cstddef>
+#include <string_view>
 
 // Throws away both windows and builds them again as start-up does, with the calculator
 // state back at its start and the currency settings fixed at $, patterns 0 and 0, ",",
@@ -9,3 +12,8 @@ void RestartForms();
 
 // How often the program's bell has rung since the first call.
 std::size_t BeepCount();
+
+// A text of the design's tables as the widgets hold it.
+inline QString DesignText(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}

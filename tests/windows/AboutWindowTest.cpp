@@ -1,11 +1,18 @@
 #include "WindowTestSupport.h"
 
+#include "AboutDesign.h"
 #include "AboutWindow.h"
 #include "CalculatorWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace designed = design::about;
+
+const design::Control& Designed(std::string_view name) {
+    return ControlNamed(designed::window, name);
+}
 
 class AboutWindow : public testing::Test {
 protected:
@@ -35,13 +42,15 @@ protected:
 TEST_F(AboutWindow, FirstShowIsCentredWithTheFocusOnOK) {
     ShowAboutBox();
     const HWND box = AboutBox->Handle();
-    EXPECT_EQ(ClassName(box), L"TAboutBox");
-    EXPECT_EQ(Text(box), L"About Paytrove");
-    EXPECT_EQ(SettledFocus(AboutBox->OKButton), AboutBox->OKButton);
+    EXPECT_EQ(ClassName(box), DesignText(designed::window.className));
+    EXPECT_EQ(Text(box), DesignText(designed::window.caption));
+    const HWND first = AboutControl(designed::window.firstFocus);
+    EXPECT_EQ(SettledFocus(first), first);
     RECT client;
     GetClientRect(box, &client);
-    EXPECT_EQ(client.right, 395);
-    EXPECT_EQ(client.bottom, 393);
+    EXPECT_EQ(client.right, designed::window.clientWidth);
+    EXPECT_EQ(client.bottom, designed::window.clientHeight);
+    ASSERT_TRUE(designed::window.screenCentred);
     RECT outer;
     GetWindowRect(box, &outer);
     MONITORINFO screen{};
@@ -50,6 +59,7 @@ TEST_F(AboutWindow, FirstShowIsCentredWithTheFocusOnOK) {
     EXPECT_EQ(outer.left, (screen.rcMonitor.right - (outer.right - outer.left)) / 2);
     EXPECT_EQ(outer.top, (screen.rcMonitor.bottom - (outer.bottom - outer.top)) / 2);
     // A fixed frame.
+    ASSERT_FALSE(designed::window.resizable);
     EXPECT_FALSE(GetWindowLongW(box, GWL_STYLE) & WS_THICKFRAME);
 }
 
@@ -108,12 +118,17 @@ TEST_F(AboutWindow, KeysThatLeaveTheWindowAsItIs) {
 
 TEST_F(AboutWindow, TabMovesBetweenOKAndMemoOnly) {
     ShowAboutBox();
-    for (HWND next : {AboutBox->Memo1, AboutBox->OKButton, AboutBox->Memo1}) {
+    const std::vector<std::string_view> chain = design::TabChain(designed::window);
+    ASSERT_EQ(chain.size(), 2u);
+    const HWND first = AboutControl(chain[0]);
+    const HWND second = AboutControl(chain[1]);
+    ASSERT_EQ(SettledFocus(first), first);
+    for (HWND next : {second, first, second}) {
         PressKey(VK_TAB);
         EXPECT_EQ(SettledFocus(next), next);
     }
     PressKey(VK_TAB, {VK_SHIFT});
-    EXPECT_EQ(SettledFocus(AboutBox->OKButton), AboutBox->OKButton);
+    EXPECT_EQ(SettledFocus(first), first);
 }
 
 TEST_F(AboutWindow, ShowingAgainKeepsPlaceAndScrollPosition) {
@@ -147,26 +162,25 @@ TEST_F(AboutWindow, ClosingTheCalculatorEndsTheProgram) {
 }
 
 TEST_F(AboutWindow, ControlsAsLaidOut) {
-    struct Expected {
-        HWND TAboutBox::*control;
-        RECT place;
-    };
-    const Expected controls[] = {
-        {&TAboutBox::Panel1, {8, 8, 385, 345}},
-        {&TAboutBox::AboutImg, {24, 72, 353, 329}},
-        {&TAboutBox::OKButton, {7, 356, 82, 381}},
-        {&TAboutBox::Memo1, {104, 352, 385, 384}},
-    };
-    for (const Expected& expected : controls) {
-        const RECT place = PlaceInParent(AboutBox->*expected.control);
-        EXPECT_TRUE(EqualRect(&place, &expected.place)) << ClassName(AboutBox->*expected.control);
+    for (const design::Control& expected : designed::controls) {
+        const HWND control = AboutControl(expected.name);
+        const HWND parent =
+            expected.parent.empty() ? AboutBox->Handle() : AboutControl(expected.parent);
+        EXPECT_EQ(GetParent(control), parent) << expected.name;
+        const RECT place = PlaceInParent(control);
+        EXPECT_EQ(place.left, expected.left) << expected.name;
+        EXPECT_EQ(place.top, expected.top) << expected.name;
+        // Labels size themselves to their captions.
+        if (expected.kind != design::Kind::Label) {
+            EXPECT_EQ(place.right - place.left, expected.width) << expected.name;
+            EXPECT_EQ(place.bottom - place.top, expected.height) << expected.name;
+        }
+        if (expected.kind == design::Kind::Label || expected.kind == design::Kind::Button) {
+            if (!expected.text.empty()) {
+                EXPECT_EQ(Text(control), DesignText(expected.text)) << expected.name;
+            }
+        }
     }
-    EXPECT_EQ(GetParent(AboutBox->ProductName), AboutBox->Panel1);
-    EXPECT_EQ(PlaceInParent(AboutBox->ProductName).left, 63);
-    EXPECT_EQ(PlaceInParent(AboutBox->ProductName).top, 16);
-    EXPECT_EQ(PlaceInParent(AboutBox->n1).top, 40);
-    EXPECT_EQ(Text(AboutBox->ProductName), L"Paytrove v1.0");
-    EXPECT_EQ(Text(AboutBox->OKButton), L"OK");
     EXPECT_TRUE(GetWindowLongW(AboutBox->OKButton, GWL_STYLE) & BS_DEFPUSHBUTTON);
     EXPECT_EQ(GetWindowLongW(AboutBox->Panel1, GWL_STYLE) & SS_TYPEMASK, SS_ETCHEDFRAME);
     EXPECT_FALSE(GetWindowLongW(AboutBox->Memo1, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
@@ -175,10 +189,11 @@ TEST_F(AboutWindow, ControlsAsLaidOut) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(AboutBox->ProductName, WM_GETFONT, 0, 0)),
                sizeof font, &font);
-    EXPECT_EQ(font.lfHeight, -21);
-    EXPECT_GE(font.lfWeight, FW_BOLD);
-    EXPECT_TRUE(font.lfItalic);
-    EXPECT_EQ(std::wstring(font.lfFaceName), L"Arial");
+    const design::Font& designedFont = *Designed("ProductName").font;
+    EXPECT_EQ(font.lfHeight, -designedFont.pixelHeight);
+    EXPECT_EQ(font.lfWeight >= FW_BOLD, designedFont.bold);
+    EXPECT_EQ(font.lfItalic != 0, designedFont.italic);
+    EXPECT_EQ(std::wstring(font.lfFaceName), DesignText(designedFont.face));
 }
 
 namespace {
@@ -203,20 +218,21 @@ TEST_F(AboutWindow, ThePictureIsClippedByTheImage) {
     ASSERT_NE(shown, nullptr);
     BITMAP shownSize{};
     GetObjectW(shown, sizeof shownSize, &shownSize);
+    const design::Control& designedImage = Designed("AboutImg");
     RECT image;
     GetClientRect(AboutBox->AboutImg, &image);
-    EXPECT_EQ(image.right, 329);
-    EXPECT_EQ(image.bottom, 257);
-    EXPECT_EQ(shownSize.bmWidth, 329);
-    EXPECT_EQ(shownSize.bmHeight, 257);
+    EXPECT_EQ(image.right, designedImage.width);
+    EXPECT_EQ(image.bottom, designedImage.height);
+    EXPECT_EQ(shownSize.bmWidth, designedImage.width);
+    EXPECT_EQ(shownSize.bmHeight, designedImage.height);
 
     const auto picture = static_cast<HBITMAP>(
         LoadImageW(GetModuleHandleW(nullptr), L"AboutImg", IMAGE_BITMAP, 0, 0, 0));
     ASSERT_NE(picture, nullptr);
     BITMAP pictureSize{};
     GetObjectW(picture, sizeof pictureSize, &pictureSize);
-    EXPECT_EQ(pictureSize.bmWidth, 325);
-    EXPECT_EQ(pictureSize.bmHeight, 260);
+    EXPECT_EQ(pictureSize.bmWidth, designed::pictureWidth);
+    EXPECT_EQ(pictureSize.bmHeight, designed::pictureHeight);
     for (const POINT inside : {POINT{0, 0}, POINT{160, 128}, POINT{324, 256}}) {
         EXPECT_EQ(PixelOf(shown, inside.x, inside.y), PixelOf(picture, inside.x, inside.y))
             << inside.x << "," << inside.y;
@@ -226,12 +242,14 @@ TEST_F(AboutWindow, ThePictureIsClippedByTheImage) {
 }
 
 TEST_F(AboutWindow, HintsOnlyOnThePictureAndTheMemo) {
-    const std::vector<Hint> hints = HintsOf(AboutBox->Handle());
-    ASSERT_EQ(hints.size(), 2u);
-    EXPECT_EQ(HintOver(AboutBox->Handle(), AboutBox->AboutImg),
-              L"A piggy bank greets the sunrise over the savings hills");
-    EXPECT_EQ(HintOver(AboutBox->Handle(), AboutBox->Memo1),
-              L"Do I have to pay for this? Can I copy this?");
+    std::size_t hinted = 0;
+    for (const design::Control& control : designed::controls) {
+        EXPECT_EQ(HintOver(AboutBox->Handle(), AboutControl(control.name)),
+                  DesignText(control.hint))
+            << control.name;
+        hinted += control.hint.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(HintsOf(AboutBox->Handle()).size(), hinted);
 }
 
 } // namespace

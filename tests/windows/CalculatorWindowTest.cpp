@@ -3,17 +3,23 @@
 
 #include "AboutWindow.h"
 #include "Bell.h"
+#include "CalculatorDesign.h"
 #include "CalculatorWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 
-const std::wstring periodHint = L"Enter a value then hit <tab> to recalculate";
-const std::wstring taxHint =
-    L"Press <tab> to calculate net income, clear to reinstate gross income";
+namespace designed = design::calculator;
+
+const design::Control& Designed(std::string_view name) {
+    return ControlNamed(designed::window, name);
+}
 const std::array<std::wstring, 5> tenAnHour{L"$10.00", L"$80.00", L"$400.00", L"$1,733.33",
                                             L"$20,800.00"};
 
@@ -23,15 +29,16 @@ protected:
 };
 
 TEST_F(CalculatorWindow, StartsReadyForTheHourlyAmount) {
-    EXPECT_EQ(ClassName(MainForm->Handle()), L"TMainForm");
-    EXPECT_EQ(Text(MainForm->Handle()), L"Paytrove");
+    EXPECT_EQ(ClassName(MainForm->Handle()), DesignText(designed::window.className));
+    EXPECT_EQ(Text(MainForm->Handle()), DesignText(designed::window.caption));
     for (HWND field : {MainForm->Hrly, MainForm->Dly, MainForm->Wkly, MainForm->Mnthly,
                        MainForm->Yrly, MainForm->Tax}) {
         EXPECT_EQ(Text(field), L"");
     }
     EXPECT_EQ(Text(MainForm->Flag), L" ");
-    EXPECT_EQ(StatusLine(), L"Welcome to Paytrove");
-    EXPECT_EQ(SettledFocus(MainForm->Hrly), MainForm->Hrly);
+    EXPECT_EQ(StatusLine(), DesignText(Designed("StatusBar").text));
+    const HWND first = CalculatorControl(designed::window.firstFocus);
+    EXPECT_EQ(SettledFocus(first), first);
     EXPECT_FALSE(IsWindowVisible(AboutBox->Handle()));
     EXPECT_FALSE(MainForm->Model().SalaryValid());
     EXPECT_NE(GetClassLongPtrW(MainForm->Handle(), GCLP_HICON), 0u);
@@ -39,41 +46,25 @@ TEST_F(CalculatorWindow, StartsReadyForTheHourlyAmount) {
 
 TEST_F(CalculatorWindow, LaysOutEveryControlAtItsPlace) {
     ASSERT_EQ(MainForm->Dpi(), 96) << "the tests run on a screen of 96 pixels per inch";
-    struct Expected {
-        HWND TMainForm::*control;
-        RECT place;
-    };
-    const Expected controls[] = {
-        {&TMainForm::Hrly, {42, 10, 97, 31}},       {&TMainForm::Dly, {156, 10, 220, 31}},
-        {&TMainForm::Wkly, {42, 40, 113, 61}},      {&TMainForm::Mnthly, {156, 40, 239, 61}},
-        {&TMainForm::Yrly, {42, 69, 129, 90}},      {&TMainForm::Tax, {110, 101, 153, 122}},
-        {&TMainForm::BitBtn2, {168, 99, 233, 124}}, {&TMainForm::StatusBar, {0, 126, 242, 145}},
-    };
-    for (const Expected& expected : controls) {
-        const RECT place = PlaceInParent(MainForm->*expected.control);
-        EXPECT_TRUE(EqualRect(&place, &expected.place))
-            << ClassName(MainForm->*expected.control) << " at " << place.left << "," << place.top
-            << "-" << place.right << "," << place.bottom;
-    }
-    const std::pair<HWND TMainForm::*, POINT> captions[] = {
-        {&TMainForm::Label1, {2, 13}}, {&TMainForm::Label2, {117, 13}},
-        {&TMainForm::Label3, {2, 42}}, {&TMainForm::Label4, {117, 42}},
-        {&TMainForm::Label5, {2, 71}}, {&TMainForm::Label6, {2, 105}},
-        {&TMainForm::Flag, {135, 72}},
-    };
-    for (const auto& [label, topLeft] : captions) {
-        const RECT place = PlaceInParent(MainForm->*label);
-        EXPECT_EQ(place.left, topLeft.x) << Text(MainForm->*label);
-        EXPECT_EQ(place.top, topLeft.y) << Text(MainForm->*label);
+    for (const design::Control& expected : designed::controls) {
+        const RECT place = PlaceInParent(CalculatorControl(expected.name));
+        EXPECT_EQ(place.left, expected.left) << expected.name;
+        EXPECT_EQ(place.top, expected.top) << expected.name;
+        // Labels size themselves to their captions.
+        if (expected.kind != design::Kind::Label) {
+            EXPECT_EQ(place.right - place.left, expected.width) << expected.name;
+            EXPECT_EQ(place.bottom - place.top, expected.height) << expected.name;
+        }
     }
     RECT client;
     GetClientRect(MainForm->Handle(), &client);
-    EXPECT_EQ(client.right, 242);
-    EXPECT_EQ(client.bottom, 145);
+    EXPECT_EQ(client.right, designed::window.clientWidth);
+    EXPECT_EQ(client.bottom, designed::window.clientHeight);
     RECT outer;
     GetWindowRect(MainForm->Handle(), &outer);
-    EXPECT_EQ(outer.left, 200);
-    EXPECT_EQ(outer.top, 111);
+    EXPECT_EQ(outer.left, designed::window.left);
+    EXPECT_EQ(outer.top, designed::window.top);
+    ASSERT_TRUE(designed::window.resizable);
     EXPECT_TRUE(GetWindowLongW(MainForm->Handle(), GWL_STYLE) & WS_THICKFRAME);
     EXPECT_TRUE(GetWindowLongW(MainForm->StatusBar, GWL_STYLE) & SBARS_SIZEGRIP);
 }
@@ -85,10 +76,12 @@ TEST_F(CalculatorWindow, TheFontsAreTheLayoutsAtItsScale) {
                    &font);
         return std::pair{int(-font.lfHeight), font.lfWeight >= FW_BOLD};
     };
-    EXPECT_EQ(pixelHeight(MainForm->Hrly), std::pair(11, false));
-    EXPECT_EQ(pixelHeight(MainForm->Label1), std::pair(11, false));
-    EXPECT_EQ(pixelHeight(MainForm->Flag), std::pair(8, true));
-    EXPECT_EQ(pixelHeight(MainForm->StatusBar), std::pair(8, false));
+    for (const design::Control& control : designed::controls) {
+        const design::Font& font = control.font != nullptr ? *control.font : designed::window.font;
+        EXPECT_EQ(pixelHeight(CalculatorControl(control.name)),
+                  std::pair(font.pixelHeight, font.bold))
+            << control.name;
+    }
 
     // Moving to a screen at twice the scale doubles every place, size and font.
     RECT outer;
@@ -97,15 +90,18 @@ TEST_F(CalculatorWindow, TheFontsAreTheLayoutsAtItsScale) {
                    outer.top + 2 * (outer.bottom - outer.top)};
     SendMessageW(MainForm->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
                  reinterpret_cast<LPARAM>(&suggested));
+    const design::Control& designedHourly = Designed("Hrly");
     const RECT hourly = PlaceInParent(MainForm->Hrly);
-    const RECT expected{84, 20, 194, 62};
+    const RECT expected{2 * designedHourly.left, 2 * designedHourly.top,
+                        2 * (designedHourly.left + designedHourly.width),
+                        2 * (designedHourly.top + designedHourly.height)};
     EXPECT_TRUE(EqualRect(&hourly, &expected));
-    EXPECT_EQ(pixelHeight(MainForm->Hrly), std::pair(22, false));
-    EXPECT_EQ(pixelHeight(MainForm->Flag), std::pair(16, true));
+    EXPECT_EQ(pixelHeight(MainForm->Hrly), std::pair(2 * designed::window.font.pixelHeight, false));
+    EXPECT_EQ(pixelHeight(MainForm->Flag), std::pair(2 * designed::flagFont.pixelHeight, true));
     const RECT bar = PlaceInParent(MainForm->StatusBar);
     RECT client;
     GetClientRect(MainForm->Handle(), &client);
-    EXPECT_EQ(bar.bottom - bar.top, 38);
+    EXPECT_EQ(bar.bottom - bar.top, 2 * Designed("StatusBar").height);
     EXPECT_EQ(bar.bottom, client.bottom);
 }
 
@@ -121,8 +117,11 @@ TEST_F(CalculatorWindow, ResizingStretchesOnlyTheStatusBar) {
     const RECT buttonAfter = PlaceInParent(MainForm->BitBtn2);
     EXPECT_TRUE(EqualRect(&hourly, &hourlyAfter));
     EXPECT_TRUE(EqualRect(&button, &buttonAfter));
+    // Docked to the bottom edge across the whole width, at its own height.
     const RECT bar = PlaceInParent(MainForm->StatusBar);
-    const RECT expected{0, 241, 420, 260};
+    const int width = designed::window.clientWidth + 178;
+    const int height = designed::window.clientHeight + 115;
+    const RECT expected{0, height - Designed("StatusBar").height, width, height};
     EXPECT_TRUE(EqualRect(&bar, &expected));
     // The one panel reaches to the end of the bar.
     RECT panel{};
@@ -131,9 +130,13 @@ TEST_F(CalculatorWindow, ResizingStretchesOnlyTheStatusBar) {
 }
 
 TEST_F(CalculatorWindow, TabGoesRoundTheFieldsAndTheButton) {
-    const std::vector<HWND> order{MainForm->Dly,  MainForm->Wkly,    MainForm->Mnthly,
-                                  MainForm->Yrly, MainForm->BitBtn2, MainForm->Tax,
-                                  MainForm->Hrly};
+    // Round the chain from the first focus, back to it.
+    std::vector<HWND> order;
+    for (std::string_view name : design::TabChain(designed::window)) {
+        order.push_back(CalculatorControl(name));
+    }
+    ASSERT_EQ(SettledFocus(order.front()), order.front());
+    std::rotate(order.begin(), order.begin() + 1, order.end());
     for (HWND next : order) {
         PressKey(VK_TAB);
         EXPECT_EQ(SettledFocus(next), next) << ClassName(GetFocus());
@@ -143,7 +146,7 @@ TEST_F(CalculatorWindow, TabGoesRoundTheFieldsAndTheButton) {
         EXPECT_EQ(SettledFocus(*it), *it);
     }
     PressKey(VK_TAB, {VK_SHIFT});
-    EXPECT_EQ(SettledFocus(MainForm->Hrly), MainForm->Hrly);
+    EXPECT_EQ(SettledFocus(order.back()), order.back());
 }
 
 TEST_F(CalculatorWindow, KeyboardSelectsTheTextAndAClickPlacesTheCaret) {
@@ -302,47 +305,55 @@ TEST_F(CalculatorWindow, SwitchingToAnotherWindowAndBackRunsNoExitHandler) {
 
 TEST_F(CalculatorWindow, HintsNameWhatEachControlDoes) {
     const HWND window = MainForm->Handle();
-    for (HWND field :
-         {MainForm->Hrly, MainForm->Dly, MainForm->Wkly, MainForm->Mnthly, MainForm->Yrly}) {
-        EXPECT_EQ(HintOver(window, field), periodHint);
-    }
-    EXPECT_EQ(HintOver(window, MainForm->Tax), taxHint);
-    EXPECT_EQ(HintOver(window, MainForm->BitBtn2), L"Who did this, and how you can use this");
     // The captions pass the pointer on to the window, which shows its rights notice; so does
     // the status bar.
     const std::wstring notice = HintOver(window, window);
     EXPECT_EQ(notice.rfind(L"Copyright \u00a9", 0), 0u) << notice;
-    EXPECT_EQ(HintOver(window, MainForm->StatusBar), notice);
-    EXPECT_EQ(SendMessageW(MainForm->Label1, WM_NCHITTEST, 0, 0), HTTRANSPARENT);
-    EXPECT_EQ(HintOver(window, MainForm->Label1), L"");
+    for (const design::Control& control : designed::controls) {
+        const HWND handle = CalculatorControl(control.name);
+        if (!control.hint.empty()) {
+            EXPECT_EQ(HintOver(window, handle), DesignText(control.hint)) << control.name;
+        } else if (control.kind == design::Kind::Label) {
+            EXPECT_EQ(SendMessageW(handle, WM_NCHITTEST, 0, 0), HTTRANSPARENT) << control.name;
+            EXPECT_EQ(HintOver(window, handle), L"") << control.name;
+        } else {
+            EXPECT_EQ(HintOver(window, handle), notice) << control.name;
+        }
+    }
 }
 
 // Screen readers name an edit box by the static text right before it in the window's
 // child order, and take the button's name from its caption.
 TEST_F(CalculatorWindow, EachCaptionComesRightBeforeItsField) {
-    std::vector<std::pair<std::wstring, std::wstring>> children;
+    std::vector<HWND> children;
     for (HWND child = GetWindow(MainForm->Handle(), GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
-        children.emplace_back(ClassName(child), Text(child));
+        children.push_back(child);
     }
-    const std::vector<std::pair<std::wstring, std::wstring>> expected{
-        {L"Static", L"Hourly:"},
-        {L"Edit", L""},
-        {L"Static", L"Daily:"},
-        {L"Edit", L""},
-        {L"Static", L"Weekly:"},
-        {L"Edit", L""},
-        {L"Static", L"Monthly:"},
-        {L"Edit", L""},
-        {L"Static", L"Yearly:"},
-        {L"Edit", L""},
-        {L"Static", L" "},
-        {L"Button", L"About"},
-        {L"Static", L"Tax bracket (15%=15):"},
-        {L"Edit", L""},
-        {L"msctls_statusbar32", L"Welcome to Paytrove"},
+    const auto at = [&children](HWND control) {
+        return std::find(children.begin(), children.end(), control) - children.begin();
     };
-    EXPECT_EQ(children, expected);
+    const std::map<design::Kind, std::wstring> classes = {
+        {design::Kind::Label, L"Static"},
+        {design::Kind::Edit, L"Edit"},
+        {design::Kind::GlyphButton, L"Button"},
+        {design::Kind::StatusBar, L"msctls_statusbar32"},
+    };
+    EXPECT_EQ(children.size(), std::size(designed::controls));
+    for (const design::Control& control : designed::controls) {
+        const HWND handle = CalculatorControl(control.name);
+        EXPECT_EQ(ClassName(handle), classes.at(control.kind)) << control.name;
+        EXPECT_EQ(Text(handle), DesignText(control.text)) << control.name;
+        if (!control.label.empty()) {
+            EXPECT_EQ(at(CalculatorControl(control.label)) + 1, at(handle)) << control.name;
+        }
+    }
+    // The controls that take the focus come in their tab order.
+    std::vector<std::ptrdiff_t> places;
+    for (std::string_view name : design::TabChain(designed::window)) {
+        places.push_back(at(CalculatorControl(name)));
+    }
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "WindowText.h"
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,14 @@ HWND OpenMessageBox(DWORD thread) {
     return found;
 }
 
+// Whether the box is the thread's active window with the focus on one of its buttons.
+bool HasFocus(DWORD thread, HWND box) {
+    GUITHREADINFO state{};
+    state.cbSize = sizeof state;
+    return GetGUIThreadInfo(thread, &state) && state.hwndActive == box &&
+           IsChild(box, state.hwndFocus);
+}
+
 } // namespace
 
 ErrorBoxWatcher::ErrorBoxWatcher()
@@ -39,16 +48,24 @@ std::vector<SeenBox> ErrorBoxWatcher::Seen() {
     return seen;
 }
 
+std::vector<SeenBox> ErrorBoxWatcher::TakeSeen() {
+    std::lock_guard lock(mutex);
+    return std::exchange(seen, {});
+}
+
 void ErrorBoxWatcher::Watch() {
     SetThreadDesktop(OpenDesktopW(testDesktop, 0, FALSE, GENERIC_ALL));
     while (!stopping) {
         const HWND box = OpenMessageBox(guiThread);
         if (box == nullptr) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
         }
-        // Let the box take the focus before it is read and answered.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Let the box take the focus before it is read and answered: a key pressed before
+        // would go to the window behind it.
+        for (int wait = 0; wait < 100 && !HasFocus(guiThread, box); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         SeenBox found{ReadMessageBox(box)};
         found.calculatorDisabled = !IsWindowEnabled(MainForm->Handle());
         found.aboutBoxDisabled = !IsWindowEnabled(AboutBox->Handle());
@@ -64,8 +81,8 @@ void ErrorBoxWatcher::Watch() {
         }
         keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
         SendInput(2, keys, sizeof(INPUT));
-        for (int wait = 0; wait < 100 && IsWindow(box) && IsWindowVisible(box); ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        for (int wait = 0; wait < 400 && IsWindow(box) && IsWindowVisible(box); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
 }

@@ -26,6 +26,8 @@ public:
     ErrorBoxWatcher& operator=(const ErrorBoxWatcher&) = delete;
 
     std::vector<SeenBox> Seen();
+    // The boxes seen since the last call, oldest first.
+    std::vector<SeenBox> TakeSeen();
 
 private:
     void Watch();

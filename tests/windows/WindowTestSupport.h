@@ -69,3 +69,10 @@ std::vector<Hint> HintsOf(HWND window);
 std::wstring HintOver(HWND window, HWND control);
 
 std::wstring ClassName(HWND window);
+
+// A text of the design's tables as the controls hold it.
+std::wstring DesignText(std::string_view text);
+
+// The control of the calculator or the about window that the design names so.
+HWND CalculatorControl(std::string_view name);
+HWND AboutControl(std::string_view name);

@@ -1,16 +1,19 @@
 // Shows both windows as start-up does, takes a screenshot of each and finds in its pixels
 // where each control was drawn: the edges of every framed control (edit boxes, buttons, the
 // panel), and the ink of every caption, the status line and the picture. Each must lie where
-// the layout table puts it at the screen's scale. The table is written out here as it is
-// laid out at 96 pixels per inch, so that the windows are judged against it rather than
-// against their own description.
+// the design puts it at the screen's scale. The design's tables (tests/design) are written
+// apart from the layout the windows are built from, so that the windows are judged against
+// them rather than against their own description.
 //   layout_screenshots EXPECTED_DPI OUTPUT_DIRECTORY
 // The screenshots are kept as calculator-<dpi>.bmp and about-<dpi>.bmp.
+#include "AboutDesign.h"
 #include "AboutWindow.h"
+#include "CalculatorDesign.h"
 #include "CalculatorWindow.h"
 #include "CurrencySettings.h"
 #include "EventLoop.h"
 #include "Screenshot.h"
+#include "TestCurrencySettings.h"
 #include "WindowsStartUp.h"
 
 #include <windows.h>
@@ -31,32 +34,44 @@ struct Box {
     int height;
 };
 
-// Client coordinates at 96 pixels per inch. Controls on the about window's panel are
-// placed 8 pixels right of and below where the panel puts them.
-constexpr Box calculatorFrames[] = {
-    {"Hrly", 42, 10, 55, 21},     {"Dly", 156, 10, 64, 21}, {"Wkly", 42, 40, 71, 21},
-    {"Mnthly", 156, 40, 83, 21},  {"Yrly", 42, 69, 87, 21}, {"Tax", 110, 101, 43, 21},
-    {"BitBtn2", 168, 99, 65, 25},
-};
-// Captions size themselves to their text, which a substitute font may make a little wider.
-constexpr Box calculatorCaptions[] = {
-    {"Label1", 2, 13, 33, 13},   {"Label2", 117, 13, 26, 13}, {"Label3", 2, 42, 39, 13},
-    {"Label4", 117, 42, 40, 13}, {"Label5", 2, 71, 32, 13},   {"Label6", 2, 105, 107, 13},
-};
-constexpr Box statusBar = {"StatusBar", 0, 126, 242, 19};
+// Client coordinates at 96 pixels per inch, through the panel a control sits in.
+constexpr Box BoxOf(const design::Window& window, std::string_view name) {
+    const design::Control& control = ControlNamed(window, name);
+    const design::Place place = PlaceInWindow(window, control);
+    return {control.name.data(), place.left, place.top, place.width, place.height};
+}
 
-constexpr Box aboutFrames[] = {
-    {"Panel1", 8, 8, 377, 337},
-    {"OKButton", 7, 356, 75, 25},
-};
-constexpr Box aboutCaptions[] = {
-    {"ProductName", 8 + 63, 8 + 16, 222, 24},
-    {"n1", 8 + 63, 8 + 40, 252, 13},
-    {"Memo1", 104, 352, 281, 32},
-};
-// The picture is 325 x 260 pixels, drawn from the image's corner and cut at its bounds: all
-// its columns show, and a strip of panel right of them; its bottom 3 rows do not.
-constexpr Box picture = {"AboutImg", 8 + 24, 8 + 72, 325, 257};
+// The framed controls: edit boxes, buttons and the panel; or the controls whose ink is
+// text: captions, which size themselves to it (a substitute font may make one a little
+// wider), and the memo. A blank caption draws nothing.
+enum class Drawn { Frame, Text };
+
+std::vector<Box> BoxesOf(const design::Window& window, Drawn drawn) {
+    std::vector<Box> boxes;
+    for (const design::Control& control : window.controls) {
+        const bool text = (control.kind == design::Kind::Label && control.text != " ") ||
+                          control.kind == design::Kind::Memo;
+        const bool frame =
+            control.kind == design::Kind::Edit || control.kind == design::Kind::Button ||
+            control.kind == design::Kind::GlyphButton || control.kind == design::Kind::Panel;
+        if (drawn == Drawn::Text ? text : frame) {
+            boxes.push_back(BoxOf(window, control.name));
+        }
+    }
+    return boxes;
+}
+
+constexpr Box statusBar = BoxOf(design::calculator::window, "StatusBar");
+
+// The picture, drawn from the image's corner and cut at its bounds: all its columns show,
+// and a strip of panel right of them; its bottom rows do not.
+constexpr Box PictureBox() {
+    Box box = BoxOf(design::about::window, "AboutImg");
+    box.width = std::min(box.width, design::about::pictureWidth);
+    box.height = std::min(box.height, design::about::pictureHeight);
+    return box;
+}
+constexpr Box picture = PictureBox();
 
 // How far beyond its place a control's pixels are looked for: less for frames, whose
 // neighbours may come as close as 2 pixels; and how much wider than laid out a caption's text
@@ -228,13 +243,15 @@ std::vector<Rect> PlacesBut(const Judge& judge, const std::vector<Box>& boxes, c
 
 void CheckCalculator(const Screenshot& shot, int dpi) {
     const Judge judge("calculator window", shot, dpi);
-    std::vector<Box> all(std::begin(calculatorFrames), std::end(calculatorFrames));
-    all.insert(all.end(), std::begin(calculatorCaptions), std::end(calculatorCaptions));
-    for (const Box& box : calculatorFrames) {
+    const std::vector<Box> frames = BoxesOf(design::calculator::window, Drawn::Frame);
+    std::vector<Box> all = frames;
+    const std::vector<Box> captions = BoxesOf(design::calculator::window, Drawn::Text);
+    all.insert(all.end(), captions.begin(), captions.end());
+    for (const Box& box : frames) {
         judge.Frame(box);
     }
     for (const Box& box : all) {
-        if (&box >= &all[std::size(calculatorFrames)]) {
+        if (&box >= &all[frames.size()]) {
             judge.Caption(box, PlacesBut(judge, all, box));
         }
     }
@@ -243,23 +260,27 @@ void CheckCalculator(const Screenshot& shot, int dpi) {
 
 void CheckAboutBox(const Screenshot& shot, int dpi) {
     const Judge judge("about window", shot, dpi);
-    for (const Box& box : aboutFrames) {
+    const std::vector<Box> frames = BoxesOf(design::about::window, Drawn::Frame);
+    for (const Box& box : frames) {
         judge.Frame(box);
     }
     // The panel holds the captions: only the button and the other captions are neighbours.
-    std::vector<Box> neighbours = {aboutFrames[1]};
-    neighbours.insert(neighbours.end(), std::begin(aboutCaptions), std::end(aboutCaptions));
+    std::vector<Box> neighbours = {BoxOf(design::about::window, "OKButton")};
+    const std::vector<Box> captions = BoxesOf(design::about::window, Drawn::Text);
+    neighbours.insert(neighbours.end(), captions.begin(), captions.end());
     for (const Box& box : neighbours) {
         if (&box != &neighbours[0]) {
             judge.Caption(box, PlacesBut(judge, neighbours, box));
         }
     }
     judge.Picture(picture);
-    if (shot.Width() != judge.Scaled(395)) {
-        Fail("about window", "client area", "width", shot.Width(), judge.Scaled(395));
+    const int width = judge.Scaled(design::about::window.clientWidth);
+    const int height = judge.Scaled(design::about::window.clientHeight);
+    if (shot.Width() != width) {
+        Fail("about window", "client area", "width", shot.Width(), width);
     }
-    if (shot.Height() != judge.Scaled(393)) {
-        Fail("about window", "client area", "height", shot.Height(), judge.Scaled(393));
+    if (shot.Height() != height) {
+        Fail("about window", "client area", "height", shot.Height(), height);
     }
 }
 
@@ -272,7 +293,7 @@ int main(int argc, char* argv[]) {
     }
     const int expectedDpi = std::atoi(argv[1]);
     const std::string directory = argv[2];
-    ProcessCurrencySettings() = CurrencySettings{"$", 0, 0, ",", ".", 2};
+    ProcessCurrencySettings() = TestCurrencySettings();
     SetUpWindowsApplication();
     CreateWindowsForms();
     ShowWindow(MainForm->Handle(), SW_SHOWNORMAL);

@@ -1,38 +1,42 @@
 // A monkey at the keyboard and mouse of the Windows windows: a seeded run of random user
 // actions, keys and clicks posted through the message queue as the system delivers them,
-// checked after every step against what the same operation gives on a copy of the
-// calculator the window held before. PAYTROVE_MONKEY_SEED and PAYTROVE_MONKEY_STEPS choose
-// another or a longer run; a failure tells the seed and step that replay it.
-// PAYTROVE_MONKEY_TRACE=1 prints every step as it is taken.
+// with the texts of the Qt monkey, and judged after every step by the monkeys' core
+// (tests/monkey): against what the same operation gives on a copy of the calculator the
+// window held before. PAYTROVE_MONKEY_SEED and PAYTROVE_MONKEY_STEPS choose another or a
+// longer run; a failure tells the seed and step that replay it. PAYTROVE_MONKEY_TRACE=1
+// prints every step as it is taken.
 #include "AboutWindow.h"
 #include "Bell.h"
+#include "CalculatorDesign.h"
 #include "CalculatorWindow.h"
 #include "CoreText.h"
 #include "CurrencySettings.h"
-#include "ErrorBoxCloser.h"
+#include "ErrorBoxWatcher.h"
 #include "EventLoop.h"
+#include "MonkeyInput.h"
+#include "MonkeyJudge.h"
+#include "MonkeyRandom.h"
+#include "TestCurrencySettings.h"
 #include "TestDesktop.h"
+#include "WindowTestSupport.h"
 #include "WindowText.h"
 #include "WindowsStartUp.h"
 
 #include <windows.h>
-
-#include <commctrl.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-// A run that also meets error boxes, from an entry and from the bracket, in about 9 s.
-constexpr std::uint64_t defaultSeed = 7;
+// A run that meets every way through the handlers, seven error boxes among them, from
+// entries and from the bracket, in a few seconds.
+constexpr std::uint64_t defaultSeed = 122;
 constexpr std::uint64_t defaultSteps = 150;
 
 std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
@@ -40,29 +44,11 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t fallback) {
     return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 10) : fallback;
 }
 
-// Amounts as people type them, brackets, and texts that go wrong: rejected at some
-// character, or overflowing in some period.
-const std::vector<std::wstring> amounts = {L"10",  L"12.5", L"1733.33", L"52000", L"4.5e3",
-                                           L"-40", L"0",    L".5",      L"  80",  L"3E-2"};
-const std::vector<std::wstring> brackets = {L"15", L"0",   L"33", L"100", L"150",
-                                            L"-5", L"4.9", L"20", L"99.5"};
-const std::vector<std::wstring> anything = {L"12x",   L"abc",     L"1e4000", L"9e37",   L"+",
-                                            L"1.2.3", L"\u20ac5", L"",       L"1e-4000"};
-
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : engine(seed) {}
-    std::size_t Below(std::size_t limit) { return std::size_t(engine() % limit); }
-    template <typename T> const T& Pick(const std::vector<T>& items) {
-        return items[Below(items.size())];
-    }
-
-private:
-    std::mt19937_64 engine;
-};
+// Texts longer than this are pasted rather than typed key by key.
+constexpr std::size_t longestTyped = 40;
 
 // Dispatches everything that waits, paints included; an error box opened on the way runs
-// its own loop until the closer presses its OK button.
+// its own loop until the watcher presses its OK button.
 void Settle() {
     // Bounded, so that a stream of messages that never ends shows as a failed check rather
     // than a test that never ends.
@@ -80,7 +66,7 @@ void SetShift(bool down) {
 }
 
 // A key pressed and released in the control with the keyboard focus, with or without Shift.
-void PressKey(UINT key, bool shift = false) {
+void PostKey(UINT key, bool shift = false) {
     const HWND target = GetFocus() != nullptr ? GetFocus() : GetActiveWindow();
     const LPARAM scan = LPARAM(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
     SetShift(shift);
@@ -91,15 +77,21 @@ void PressKey(UINT key, bool shift = false) {
     SetShift(false);
 }
 
-void Type(const std::wstring& text) {
+void PostChars(const std::wstring& text) {
     for (const wchar_t character : text) {
         PostMessageW(GetFocus(), WM_CHAR, character, 1);
         Settle();
     }
 }
 
+// What a paste does: the text in place of the selection.
+void Paste(const std::wstring& text) {
+    SendMessageW(GetFocus(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+    Settle();
+}
+
 // A click in the middle of a control, which takes the focus where the control does.
-void Click(HWND control) {
+void PostClick(HWND control) {
     RECT area{};
     GetClientRect(control, &area);
     const LPARAM point = MAKELPARAM(area.right / 2, area.bottom / 2);
@@ -109,29 +101,9 @@ void Click(HWND control) {
     Settle();
 }
 
-std::wstring StatusLine() {
-    std::wstring text(
-        std::size_t(LOWORD(SendMessageW(MainForm->StatusBar, SB_GETTEXTLENGTHW, 0, 0))), L'\0');
-    std::vector<wchar_t> buffer(text.size() + 1);
-    SendMessageW(MainForm->StatusBar, SB_GETTEXTW, 0, LPARAM(buffer.data()));
-    return buffer.data();
-}
-
 std::array<HWND, periodCount> PeriodFields() {
     return {MainForm->Hrly, MainForm->Dly, MainForm->Wkly, MainForm->Mnthly, MainForm->Yrly};
 }
-
-// What the calculator window shows and holds at one moment.
-struct Snapshot {
-    std::array<std::wstring, periodCount> periods;
-    std::wstring tax;
-    std::wstring status;
-    std::wstring flag;
-    Calculator calculator;
-    // The control with the calculator window's focus, kept while another window is active.
-    HWND focus = nullptr;
-    int beeps = 0;
-};
 
 // The control that last took the focus in the calculator window: where its focus is, also
 // while another window is active. Seen by a hook on the messages sent to the GUI thread.
@@ -146,132 +118,77 @@ LRESULT CALLBACK WatchFocus(int code, WPARAM sent, LPARAM message) {
     return CallNextHookEx(nullptr, code, sent, message);
 }
 
-Snapshot Take() {
-    Snapshot snapshot;
-    const auto fields = PeriodFields();
-    for (std::size_t period = 0; period < periodCount; ++period) {
-        snapshot.periods[period] = WindowText(fields[period]);
+// The design's name of a control of the calculator window.
+std::string NameOf(HWND control) {
+    for (const design::Control& designed : design::calculator::controls) {
+        if (CalculatorControl(designed.name) == control) {
+            return std::string(designed.name);
+        }
     }
-    snapshot.tax = WindowText(MainForm->Tax);
-    snapshot.status = StatusLine();
-    snapshot.flag = WindowText(MainForm->Flag);
-    snapshot.calculator = MainForm->Model();
-    snapshot.focus = calculatorFocus;
-    snapshot.beeps = BeepsRung();
-    return snapshot;
+    return {};
 }
 
-struct Step {
-    std::string what;
-    std::vector<std::string> problems;
-};
-
-std::string Narrow(const std::wstring& text) {
-    return ToCoreText(text);
+monkey::CalculatorView Take() {
+    monkey::CalculatorView view;
+    const auto fields = PeriodFields();
+    for (std::size_t period = 0; period < periodCount; ++period) {
+        view.periods[period] = ToCoreText(WindowText(fields[period]));
+    }
+    view.tax = ToCoreText(WindowText(MainForm->Tax));
+    view.status = ToCoreText(StatusLine());
+    view.flag = ToCoreText(WindowText(MainForm->Flag));
+    view.calculator = MainForm->Model();
+    view.focus = NameOf(calculatorFocus);
+    view.beeps = std::size_t(BeepsRung());
+    return view;
 }
 
-// Judges one step: the focus tells which exit handler ran, if any, and what it must have
-// left behind is what the same operation leaves on a copy of the calculator it held before.
-std::vector<std::string> Check(const Snapshot& before, const Snapshot& after,
-                               const std::vector<MessageBoxContents>& boxes, std::string& way) {
-    const HWND left = after.focus != before.focus ? before.focus : nullptr;
-    const auto fields = PeriodFields();
-    Calculator calculator = before.calculator;
-    std::optional<Outcome> outcome;
-    for (std::size_t period = 0; period < periodCount; ++period) {
-        if (left == fields[period]) {
-            outcome = calculator.Recalculate(allPeriods[period], Narrow(before.periods[period]),
-                                             Narrow(before.tax));
-            way = "entry";
+// The status bar shows every control character but the tab, which aligns its text, as a
+// blank.
+std::string AsShown(std::string_view utf8, monkey::ShownIn where) {
+    std::wstring shown = FromCoreText(utf8);
+    if (where == monkey::ShownIn::statusLine) {
+        for (wchar_t& character : shown) {
+            if (character < L' ' && character != L'\t') {
+                character = L' ';
+            }
         }
     }
-    if (left == MainForm->Tax) {
-        outcome = calculator.TaxChange(Narrow(before.tax));
-        way = "bracket left";
-    }
-    // Typing changes the focused control's text, and only when no handler ran.
-    const HWND edited = left == nullptr ? before.focus : nullptr;
+    return ToCoreText(shown);
+}
 
-    std::vector<std::string> problems;
-    const auto compare = [&problems](const std::string& what, const std::wstring& shown,
-                                     const std::wstring& expected) {
-        if (shown != expected) {
-            problems.push_back(what + " shows \"" + Narrow(shown) + "\", expected \"" +
-                               Narrow(expected) + "\"");
-        }
-    };
-    std::wstring status = before.status;
-    std::wstring flag = before.flag;
-    int beeps = before.beeps;
-    std::vector<std::wstring> errors;
-    if (outcome) {
-        status = FromCoreText(outcome->statusLine);
-        if (outcome->grossNetLabel) {
-            flag = FromCoreText(*outcome->grossNetLabel);
-        }
-        beeps += outcome->beep ? 1 : 0;
-        if (outcome->error) {
-            errors.push_back(FromCoreText(*outcome->error));
-            way += ", error box";
+// The boxes the watcher saw, for the judge; and whether each found both windows disabled,
+// as they must be while it is open.
+std::vector<monkey::SeenWindow> Seen(std::vector<SeenBox> boxes,
+                                     std::vector<std::string>& problems) {
+    std::vector<monkey::SeenWindow> windows;
+    for (const SeenBox& box : boxes) {
+        windows.push_back({true, "a message box", ToCoreText(box.caption), ToCoreText(box.text),
+                           box.errorIcon, box.buttons});
+        if (!box.calculatorDisabled || !box.aboutBoxDisabled) {
+            problems.push_back("the windows took input while the error box was open");
         }
     }
-    compare("the status line", after.status, status);
-    compare("the gross/net label", after.flag, flag);
-    const char* names[periodCount] = {"Hrly", "Dly", "Wkly", "Mnthly", "Yrly"};
-    for (std::size_t period = 0; period < periodCount; ++period) {
-        if (outcome && outcome->amounts) {
-            compare(names[period], after.periods[period],
-                    FromCoreText((*outcome->amounts)[period]));
-        } else if (fields[period] != edited) {
-            compare(names[period], after.periods[period], before.periods[period]);
-        }
-    }
-    if (MainForm->Tax != edited) {
-        compare("Tax", after.tax, before.tax);
-    }
-    if (after.calculator.Gross() != calculator.Gross() ||
-        after.calculator.SalaryValid() != calculator.SalaryValid()) {
-        problems.push_back("the calculator does not hold what the operation leaves");
-    }
-    if (after.beeps != beeps) {
-        problems.push_back(std::to_string(after.beeps - before.beeps) + " beeps, expected " +
-                           std::to_string(beeps - before.beeps));
-    }
-    if (boxes.size() != errors.size()) {
-        problems.push_back(std::to_string(boxes.size()) + " message boxes, expected " +
-                           std::to_string(errors.size()));
-    }
-    for (std::size_t i = 0; i < boxes.size() && i < errors.size(); ++i) {
-        compare("the error box", boxes[i].text, errors[i]);
-        compare("the error box's title", boxes[i].caption, L"Paytrove");
-        if (!boxes[i].errorIcon) {
-            problems.push_back("the error box lacks the error icon");
-        }
-        if (boxes[i].buttons != 1) {
-            problems.push_back("the error box shows " + std::to_string(boxes[i].buttons) +
-                               " buttons, expected OK alone");
-        }
-    }
-    return problems;
+    return windows;
 }
 
 // A window that stands for another program's.
 HWND otherProgram = nullptr;
 
 // One thing a person does, in whichever window is active.
-std::string Act(Random& random) {
+std::string Act(MonkeyRandom& random) {
     const bool inAboutBox = IsWindowVisible(AboutBox->Handle()) &&
                             GetActiveWindow() == AboutBox->Handle() && random.Below(4) != 0;
     if (inAboutBox) {
         switch (random.Below(4)) {
         case 0:
-            Click(AboutBox->OKButton);
+            PostClick(AboutBox->OKButton);
             return "clicks OK in the about window";
         case 1:
-            PressKey(VK_RETURN);
+            PostKey(VK_RETURN);
             return "presses Enter in the about window";
         case 2:
-            PressKey(VK_TAB, random.Below(2) != 0);
+            PostKey(VK_TAB, random.Below(2) != 0);
             return "presses Tab in the about window";
         default:
             SendMessageW(AboutBox->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -285,21 +202,26 @@ std::string Act(Random& random) {
     case 0:
     case 1:
     case 2: {
-        const std::wstring text = random.Below(5) == 0 ? random.Pick(anything)
-                                  : inPeriodField      ? random.Pick(amounts)
-                                                       : random.Pick(brackets);
-        Type(text);
-        return "types \"" + Narrow(text) + "\"";
+        const std::u16string text = random.Below(5) == 0 ? monkey::AnyText(random)
+                                    : inPeriodField      ? monkey::AmountText(random)
+                                                         : monkey::BracketText(random);
+        const std::wstring wide(text.begin(), text.end());
+        if (text.size() > longestTyped) {
+            Paste(wide);
+            return "pastes " + monkey::Quoted(ToCoreText(wide));
+        }
+        PostChars(wide);
+        return "types " + monkey::Quoted(ToCoreText(wide));
     }
     case 3: {
         const bool back = random.Below(3) == 0;
-        PressKey(VK_TAB, back);
+        PostKey(VK_TAB, back);
         return back ? "presses Shift+Tab" : "presses Tab";
     }
     case 4: {
         const std::size_t count = 1 + random.Below(6);
         for (std::size_t i = 0; i < count; ++i) {
-            PressKey(VK_BACK);
+            PostKey(VK_BACK);
         }
         return "presses Backspace " + std::to_string(count) + " times";
     }
@@ -308,11 +230,11 @@ std::string Act(Random& random) {
                                 MainForm->Mnthly, MainForm->Yrly,     MainForm->Tax,
                                 MainForm->Label1, MainForm->StatusBar};
         const HWND target = targets[random.Below(std::size(targets))];
-        Click(target);
-        return "clicks " + Narrow(WindowText(target).empty() ? L"a control" : WindowText(target));
+        PostClick(target);
+        return "clicks " + NameOf(target);
     }
     case 6:
-        Click(MainForm->BitBtn2);
+        PostClick(MainForm->BitBtn2);
         return "clicks About";
     default: {
         // Another program's window comes to the front, and then the calculator again: no
@@ -335,7 +257,7 @@ int main() {
     const std::uint64_t seed = FromEnvironment("PAYTROVE_MONKEY_SEED", defaultSeed);
     const std::uint64_t steps = FromEnvironment("PAYTROVE_MONKEY_STEPS", defaultSteps);
     const bool trace = FromEnvironment("PAYTROVE_MONKEY_TRACE", 0) != 0;
-    ProcessCurrencySettings() = CurrencySettings{"$", 0, 0, ",", ".", 2};
+    ProcessCurrencySettings() = TestCurrencySettings();
     UseTestDesktop();
     SetUpWindowsApplication();
     SetWindowsHookExW(WH_CALLWNDPROC, WatchFocus, nullptr, GetCurrentThreadId());
@@ -355,10 +277,10 @@ int main() {
         return 1;
     }
 
-    ErrorBoxCloser closer;
-    Random random(seed);
+    ErrorBoxWatcher watcher;
+    MonkeyRandom random(seed);
     std::map<std::string, int> ways;
-    Snapshot before = Take();
+    monkey::CalculatorView before = Take();
     for (std::uint64_t step = 1; step <= steps; ++step) {
         const std::string what = Act(random);
         if (trace) {
@@ -367,10 +289,12 @@ int main() {
                         static_cast<void*>(GetFocus()), static_cast<void*>(GetActiveWindow()));
             std::fflush(stdout);
         }
-        const Snapshot after = Take();
-        std::string way = "nothing ran";
-        const std::vector<std::string> problems = Check(before, after, closer.Take(), way);
-        ++ways[way];
+        const monkey::CalculatorView after = Take();
+        std::vector<std::string> problems;
+        const std::vector<monkey::SeenWindow> windows = Seen(watcher.TakeSeen(), problems);
+        monkey::StepVerdict verdict = monkey::CheckStep(before, after, windows, AsShown);
+        problems.insert(problems.end(), verdict.problems.begin(), verdict.problems.end());
+        ++ways[verdict.way];
         if (!problems.empty()) {
             std::printf("FAIL at step %llu (replay: PAYTROVE_MONKEY_SEED=%llu "
                         "PAYTROVE_MONKEY_STEPS=%llu): the monkey %s\n",
