@@ -1,7 +1,7 @@
 #include "AboutWindow.h"
 
 #include "AboutLayout.h"
-#include "AccessibleProperties.h"
+#include "Accessibility.h"
 #include "CalculatorWindow.h"
 #include "CoreText.h"
 #include "PictureCaption.h"

@@ -2,7 +2,7 @@
 
 #include "AboutWindow.h"
 #include "Bell.h"
-#include "ButtonGlyph.h"
+#include "ButtonGlyphs.h"
 #include "CalculatorLayout.h"
 #include "CoreText.h"
 #include "ErrorBox.h"

@@ -1,6 +1,6 @@
 #include "FormWindow.h"
 
-#include "AccessibleProperties.h"
+#include "Accessibility.h"
 #include "Controls.h"
 #include "CoreText.h"
 #include "Fonts.h"

@@ -1,4 +1,4 @@
-#include "AccessibleProperties.h"
+#include "Accessibility.h"
 
 #include <initguid.h>
 #include <oleacc.h>
