@@ -122,7 +122,11 @@ void TMainForm::Beep() {
 }
 
 void TMainForm::Announce(std::string_view message) {
-    announcer->Announce(FromCoreText(message));
+    // A client that would hear it has asked the window before: until then UI Automation is
+    // not even loaded to be asked.
+    if (AssistiveToolAsked()) {
+        announcer->Announce(FromCoreText(message));
+    }
 }
 
 void TMainForm::ShowError(std::string_view message) {
