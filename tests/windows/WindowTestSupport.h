@@ -69,3 +69,10 @@ std::vector<Hint> HintsOf(HWND window);
 std::wstring HintOver(HWND window, HWND control);
 
 std::wstring ClassName(HWND window);
+
+// The real program (PAYTROVE_WINDOWS_PROGRAM), started as a person starts it, on the tests'
+// desktop; its handles, or none if it could not be started.
+PROCESS_INFORMATION StartProgram();
+
+// The started program's calculator window once it is shown, or nullptr after five seconds.
+HWND CalculatorWindowOf(DWORD process);
