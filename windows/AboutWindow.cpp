@@ -1,7 +1,6 @@
 #include "AboutWindow.h"
 
 #include "AboutLayout.h"
-#include "AccessibleProperties.h"
 #include "CalculatorWindow.h"
 #include "CoreText.h"
 #include "PictureCaption.h"
@@ -68,7 +67,7 @@ TAboutBox::TAboutBox(HWND owner) : FormWindow(about_layout::window) {
     SetWindowTextW(ProductName, name.c_str());
     SizeToText(ProductName);
     AddHint(AboutImg, LoadedPictureCaption());
-    SetDialogRole(Handle());
+    AnnotateAsDialog();
 }
 
 TAboutBox::~TAboutBox() {

@@ -2,7 +2,7 @@
 
 #include "AboutWindow.h"
 #include "Bell.h"
-#include "ButtonGlyph.h"
+#include "ButtonGlyphs.h"
 #include "CalculatorLayout.h"
 #include "CoreText.h"
 #include "ErrorBox.h"
@@ -122,7 +122,11 @@ void TMainForm::Beep() {
 }
 
 void TMainForm::Announce(std::string_view message) {
-    announcer->Announce(FromCoreText(message));
+    // A client that would hear it has asked the window before: until then UI Automation is
+    // not even loaded to be asked.
+    if (AssistiveToolAsked()) {
+        announcer->Announce(FromCoreText(message));
+    }
 }
 
 void TMainForm::ShowError(std::string_view message) {

@@ -1,6 +1,5 @@
 #include "FormWindow.h"
 
-#include "AccessibleProperties.h"
 #include "Controls.h"
 #include "CoreText.h"
 #include "Fonts.h"
@@ -90,7 +89,7 @@ void FormWindow::Create(HWND owner) {
 
 void FormWindow::AddHint(HWND control, std::wstring_view hint) {
     hints->Add(control, hint);
-    SetAccessibleDescription(control, hint);
+    annotations.Describe(control, hint);
 }
 
 void FormWindow::CreateControls() {
@@ -103,7 +102,7 @@ void FormWindow::CreateControls() {
         if (!control.hint.empty()) {
             AddHint(handle, FromCoreText(control.hint));
         } else if (!control.description.empty()) {
-            SetAccessibleDescription(handle, FromCoreText(control.description));
+            annotations.Describe(handle, FromCoreText(control.description));
         }
         // A control that takes the pointer from the window shows the window's hint.
         if (control.kind == ControlKind::StatusBar && !layout.hint.empty()) {
@@ -226,6 +225,11 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         LayOut();
         return 0;
     }
+    case WM_GETOBJECT:
+        // The first sign of an assistive tool: what it reads beyond the controls' own texts
+        // is set before it gets its answer, the system's own.
+        annotations.Deliver();
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_CTLCOLORSTATIC:
         return ColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Dpi.h"
 #include "Hints.h"
 #include "WindowLayout.h"
@@ -15,7 +16,8 @@
 // with the layout's controls in the layout's order (which Windows takes as the tab order and
 // screen readers as the reading order), scaled to the screen it is on, with the layout's
 // fonts, hints and descriptions. It gives the focus back to the control that had it when it
-// is activated again, the first control in tab order at first.
+// is activated again, the first control in tab order at first. Its annotations for screen
+// readers are set when an assistive tool first asks for the window.
 class FormWindow {
 public:
     FormWindow(const FormWindow&) = delete;
@@ -26,6 +28,8 @@ public:
     // The control the layout names so.
     HWND ControlWindow(std::string_view name) const;
     int Dpi() const { return dpi; }
+    // Whether an assistive tool has asked the window for its accessible object.
+    bool AssistiveToolAsked() const { return annotations.Delivered(); }
 
 protected:
     explicit FormWindow(const WindowLayout& windowLayout);
@@ -43,6 +47,9 @@ protected:
 
     // A hint of the control's own, which screen readers read as its description.
     void AddHint(HWND control, std::wstring_view hint);
+
+    // Makes the window a dialog to screen readers.
+    void AnnotateAsDialog() { annotations.MakeDialog(window); }
 
     // Sizes a caption to its text in its font.
     void SizeToText(HWND label) const;
@@ -65,6 +72,7 @@ private:
     std::vector<HWND> controls;
     std::map<const FontLayout*, HFONT> fonts;
     std::unique_ptr<Hints> hints;
+    Annotations annotations;
     HWND focusToRestore = nullptr;
     int dpi = layoutDpi;
     bool built = false;

@@ -22,16 +22,23 @@ void Listen(HWND window, std::wstring_view message) {
 const std::wstring gross10 = L"Gross Income: hourly $10.00, daily $80.00, weekly $400.00, "
                              L"monthly $1,733.33, yearly $20,800.00.";
 
-// The window's announcer speaks through the listener in place of UI Automation.
+// The window's announcer speaks through the listener in place of UI Automation, to a
+// screen reader that has asked the window and listens.
 class Announcements : public testing::Test {
 protected:
     void SetUp() override {
         RestartForms();
         saved = Announcer::voice;
+        savedListening = Announcer::listening;
         Announcer::voice = Listen;
+        Announcer::listening = [] { return true; };
+        SendMessageW(MainForm->Handle(), WM_GETOBJECT, 0, OBJID_CLIENT);
         heard.clear();
     }
-    void TearDown() override { Announcer::voice = saved; }
+    void TearDown() override {
+        Announcer::voice = saved;
+        Announcer::listening = savedListening;
+    }
 
     static std::vector<std::wstring> Messages() {
         std::vector<std::wstring> messages;
@@ -44,6 +51,7 @@ protected:
     }
 
     Announcer::Voice saved = nullptr;
+    Announcer::Listening savedListening = nullptr;
 };
 
 TEST_F(Announcements, EachOutcomeIsSpokenOnceWithWhatItShows) {

@@ -9,6 +9,9 @@
 #include "WindowsStartUp.h"
 
 #include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -324,4 +327,49 @@ HWND AboutControl(std::string_view name) {
         {"Memo1", &TAboutBox::Memo1},
     };
     return Named(*AboutBox, controls, name);
+}
+
+PROCESS_INFORMATION StartProgram() {
+    PROCESS_INFORMATION started{};
+    const wchar_t* program = _wgetenv(L"PAYTROVE_WINDOWS_PROGRAM");
+    if (program == nullptr) {
+        ADD_FAILURE() << "PAYTROVE_WINDOWS_PROGRAM names paytrove.exe";
+        return started;
+    }
+    std::wstring commandLine = std::wstring(L"\"") + program + L"\"";
+    STARTUPINFOW startUp{};
+    startUp.cb = sizeof startUp;
+    std::wstring desktop = std::wstring(L"WinSta0\\") + testDesktop;
+    startUp.lpDesktop = desktop.data();
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startUp, &started)) {
+        ADD_FAILURE() << "paytrove.exe did not start";
+        return PROCESS_INFORMATION{};
+    }
+    WaitForInputIdle(started.hProcess, 10000);
+    return started;
+}
+
+HWND CalculatorWindowOf(DWORD process) {
+    struct Search {
+        DWORD process;
+        HWND window;
+    } search{process, nullptr};
+    for (int wait = 0; wait < 200 && search.window == nullptr; ++wait) {
+        EnumWindows(
+            [](HWND window, LPARAM state) {
+                auto& wanted = *reinterpret_cast<Search*>(state);
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner == wanted.process && ClassName(window) == L"TMainForm" &&
+                    IsWindowVisible(window)) {
+                    wanted.window = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        Sleep(25);
+    }
+    return search.window;
 }

@@ -76,3 +76,10 @@ std::wstring DesignText(std::string_view text);
 // The control of the calculator or the about window that the design names so.
 HWND CalculatorControl(std::string_view name);
 HWND AboutControl(std::string_view name);
+
+// The real program (PAYTROVE_WINDOWS_PROGRAM), started as a person starts it, on the tests'
+// desktop; its handles, or none if it could not be started.
+PROCESS_INFORMATION StartProgram();
+
+// The started program's calculator window once it is shown, or nullptr after five seconds.
+HWND CalculatorWindowOf(DWORD process);

@@ -1,4 +1,4 @@
-#include "ButtonGlyph.h"
+#include "ButtonGlyphs.h"
 
 #include "Pictures.h"
 
