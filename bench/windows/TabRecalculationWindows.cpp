@@ -177,6 +177,7 @@ void PrintFigures(const Figures& figures) {
         {"Tab that runs no handler / the plain one without",
          Median(figures.bare.written) / Median(figures.plainBare.written)},
     };
+    std::puts("Paytrove's Tab as a ratio to the plain window's, of the medians:");
     for (const auto& row : ratios) {
         std::printf("  %-56s %8.2f (goal <= %.2f)\n", row.what, row.ratio, ratioGoal);
     }
