@@ -1,8 +1,10 @@
 #include "EventLoop.h"
 
 #include "DialogKeys.h"
+#include "Hints.h"
 
 void DispatchOne(MSG& msg) {
+    RelayToHints(msg);
     if (HandleDialogKey(msg)) {
         return;
     }

@@ -1,7 +1,5 @@
 #include "ExitEvents.h"
 
-#include <commctrl.h>
-
 namespace {
 
 bool SameWindow(HWND control, HWND other) {
@@ -9,26 +7,47 @@ bool SameWindow(HWND control, HWND other) {
            GetAncestor(other, GA_ROOT) == GetAncestor(control, GA_ROOT);
 }
 
+bool WhollySelected(HWND editBox) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(editBox, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return start == 0 && end == DWORD(GetWindowTextLengthW(editBox));
+}
+
 } // namespace
 
 ExitEvents::~ExitEvents() {
     for (const auto& [control, entry] : watched) {
-        RemoveWindowSubclass(control, Subclass, 0);
+        if (IsWindow(control)) {
+            SetWindowLongPtrW(control, GWLP_WNDPROC,
+                              reinterpret_cast<LONG_PTR>(entry.boxProcedure));
+            SetWindowLongPtrW(control, GWLP_USERDATA, 0);
+        }
     }
 }
 
 void ExitEvents::OnExit(HWND editBox, std::function<void()> handler) {
     Watched& entry = watched[editBox];
     entry.handler = std::move(handler);
-    SetWindowSubclass(editBox, Subclass, 0, reinterpret_cast<DWORD_PTR>(&entry));
+    SetWindowLongPtrW(editBox, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&entry));
+    entry.boxProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(editBox, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Procedure)));
 }
 
-LRESULT CALLBACK ExitEvents::Subclass(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR, DWORD_PTR data) {
-    auto& entry = *reinterpret_cast<Watched*>(data);
+LRESULT CALLBACK ExitEvents::Procedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto& entry = *reinterpret_cast<Watched*>(GetWindowLongPtrW(control, GWLP_USERDATA));
+    return Handle(entry, control, message, wParam, lParam);
+}
+
+LRESULT ExitEvents::Handle(Watched& entry, HWND control, UINT message, WPARAM wParam,
+                           LPARAM lParam) {
+    const auto box = [&] {
+        return CallWindowProcW(entry.boxProcedure, control, message, wParam, lParam);
+    };
     switch (message) {
     case WM_KILLFOCUS: {
-        const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+        const LRESULT result = box();
         if (SameWindow(control, reinterpret_cast<HWND>(wParam))) {
             entry.handler();
         }
@@ -37,18 +56,20 @@ LRESULT CALLBACK ExitEvents::Subclass(HWND control, UINT message, WPARAM wParam,
     case WM_LBUTTONDOWN: {
         // The box takes the focus while it handles the button; remember why.
         entry.clicked = true;
-        const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+        const LRESULT result = box();
         entry.clicked = false;
         return result;
     }
     case WM_SETFOCUS: {
-        const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
-        if (!entry.clicked && SameWindow(control, reinterpret_cast<HWND>(wParam))) {
+        const LRESULT result = box();
+        // The dialog keys have selected the text already unless a handler has rewritten it.
+        if (!entry.clicked && SameWindow(control, reinterpret_cast<HWND>(wParam)) &&
+            !WhollySelected(control)) {
             SendMessageW(control, EM_SETSEL, 0, -1);
         }
         return result;
     }
     default:
-        return DefSubclassProc(control, message, wParam, lParam);
+        return box();
     }
 }

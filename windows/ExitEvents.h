@@ -11,6 +11,9 @@
 // box opening, or the focus coming back when the window is activated again runs nothing.
 // A box entered from another control by the keyboard has its whole text selected, after the
 // handler of the box left has written into it; a click places the caret instead.
+// The boxes are subclassed by replacing their window procedure, which costs one call per
+// message, rather than through the common controls' subclass chain, which Wine looks up in
+// the server for every message.
 class ExitEvents {
 public:
     ExitEvents() = default;
@@ -23,11 +26,12 @@ public:
 private:
     struct Watched {
         std::function<void()> handler;
+        WNDPROC boxProcedure = nullptr;
         bool clicked = false;
     };
 
-    static LRESULT CALLBACK Subclass(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR id, DWORD_PTR data);
+    static LRESULT CALLBACK Procedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT Handle(Watched& entry, HWND control, UINT message, WPARAM wParam, LPARAM lParam);
 
     std::map<HWND, Watched> watched;
 };

@@ -322,6 +322,24 @@ TEST_F(CalculatorWindow, HintsNameWhatEachControlDoes) {
     }
 }
 
+// The hints show where the pointer rests: a control's own, or over a caption the window's.
+TEST_F(CalculatorWindow, HintShowsWhereThePointerRests) {
+    const HWND window = MainForm->Handle();
+    const std::wstring notice = HintOver(window, window);
+    const struct {
+        HWND control;
+        const std::wstring& hint;
+    } rests[] = {
+        {MainForm->Hrly, periodHint},
+        {MainForm->Tax, taxHint},
+        {MainForm->Label1, notice},
+    };
+    for (const auto& rest : rests) {
+        RestPointerOn(rest.control);
+        EXPECT_EQ(ShownHint(window), rest.hint);
+    }
+}
+
 // Screen readers name an edit box by the static text right before it in the window's
 // child order, and take the button's name from its caption.
 TEST_F(CalculatorWindow, EachCaptionComesRightBeforeItsField) {

@@ -232,8 +232,9 @@ std::pair<int, int> Selection(HWND editBox) {
     return {int(first), int(end)};
 }
 
-std::vector<Hint> HintsOf(HWND window) {
-    std::vector<Hint> hints;
+namespace {
+
+HWND ToolTipOf(HWND window) {
     struct Search {
         HWND owner;
         HWND toolTip;
@@ -250,7 +251,14 @@ std::vector<Hint> HintsOf(HWND window) {
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&search));
-    const HWND toolTip = search.toolTip;
+    return search.toolTip;
+}
+
+} // namespace
+
+std::vector<Hint> HintsOf(HWND window) {
+    std::vector<Hint> hints;
+    const HWND toolTip = ToolTipOf(window);
     if (toolTip == nullptr) {
         return hints;
     }
@@ -264,6 +272,33 @@ std::vector<Hint> HintsOf(HWND window) {
         hints.push_back({reinterpret_cast<HWND>(tool.uId), text});
     }
     return hints;
+}
+
+void RestPointerOn(HWND control) {
+    RECT client;
+    GetClientRect(control, &client);
+    POINT onScreen{client.right / 2, client.bottom / 2};
+    ClientToScreen(control, &onScreen);
+    std::vector<INPUT> inputs{MouseInput(0, onScreen)};
+    Send(inputs);
+}
+
+std::wstring ShownHint(HWND window) {
+    const HWND toolTip = ToolTipOf(window);
+    const ULONGLONG deadline = GetTickCount64() + 2000;
+    while (toolTip != nullptr && GetTickCount64() < deadline) {
+        if (IsWindowVisible(toolTip)) {
+            wchar_t text[512] = {};
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.lpszText = text;
+            if (SendMessageW(toolTip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
+                return text;
+            }
+        }
+        Pump();
+    }
+    return {};
 }
 
 std::wstring HintOver(HWND window, HWND control) {

@@ -68,6 +68,13 @@ std::vector<Hint> HintsOf(HWND window);
 // The text of the hint over control, or empty where it has none.
 std::wstring HintOver(HWND window, HWND control);
 
+// Moves the pointer onto the middle of the control and lets it rest there.
+void RestPointerOn(HWND control);
+
+// The text of the hint that window's tool tip shows once the pointer has rested for a
+// moment, or empty where none shows within two seconds.
+std::wstring ShownHint(HWND window);
+
 std::wstring ClassName(HWND window);
 
 // A text of the design's tables as the controls hold it.
