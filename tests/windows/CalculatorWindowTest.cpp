@@ -326,6 +326,8 @@ TEST_F(CalculatorWindow, HintsNameWhatEachControlDoes) {
 TEST_F(CalculatorWindow, HintShowsWhereThePointerRests) {
     const HWND window = MainForm->Handle();
     const std::wstring notice = HintOver(window, window);
+    const std::wstring periodHint = DesignText(designed::periodHint);
+    const std::wstring taxHint = DesignText(designed::taxHint);
     const struct {
         HWND control;
         const std::wstring& hint;
@@ -336,7 +338,7 @@ TEST_F(CalculatorWindow, HintShowsWhereThePointerRests) {
     };
     for (const auto& rest : rests) {
         RestPointerOn(rest.control);
-        EXPECT_EQ(ShownHint(window), rest.hint);
+        EXPECT_EQ(ShownHint(window, rest.hint), rest.hint);
     }
 }
 

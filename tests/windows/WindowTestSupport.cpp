@@ -279,13 +279,17 @@ void RestPointerOn(HWND control) {
     GetClientRect(control, &client);
     POINT onScreen{client.right / 2, client.bottom / 2};
     ClientToScreen(control, &onScreen);
-    std::vector<INPUT> inputs{MouseInput(0, onScreen)};
+    // Two moves within the control: a pointer left there by an earlier test would not move
+    // at all, and the window would learn nothing of it.
+    POINT nearBy{onScreen.x - 1, onScreen.y - 1};
+    std::vector<INPUT> inputs{MouseInput(0, nearBy), MouseInput(0, onScreen)};
     Send(inputs);
 }
 
-std::wstring ShownHint(HWND window) {
+std::wstring ShownHint(HWND window, std::wstring_view expected) {
     const HWND toolTip = ToolTipOf(window);
-    const ULONGLONG deadline = GetTickCount64() + 2000;
+    const ULONGLONG deadline = GetTickCount64() + 3000;
+    std::wstring shown;
     while (toolTip != nullptr && GetTickCount64() < deadline) {
         if (IsWindowVisible(toolTip)) {
             wchar_t text[512] = {};
@@ -293,12 +297,15 @@ std::wstring ShownHint(HWND window) {
             tool.cbSize = sizeof tool;
             tool.lpszText = text;
             if (SendMessageW(toolTip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) {
-                return text;
+                shown = text;
+                if (shown == expected) {
+                    return shown;
+                }
             }
         }
         Pump();
     }
-    return {};
+    return shown;
 }
 
 std::wstring HintOver(HWND window, HWND control) {

@@ -72,8 +72,9 @@ std::wstring HintOver(HWND window, HWND control);
 void RestPointerOn(HWND control);
 
 // The text of the hint that window's tool tip shows once the pointer has rested for a
-// moment, or empty where none shows within two seconds.
-std::wstring ShownHint(HWND window);
+// moment: the expected one as soon as it shows, else the last one shown within three
+// seconds (the tip of the control the pointer came from may still be up), or empty.
+std::wstring ShownHint(HWND window, std::wstring_view expected);
 
 std::wstring ClassName(HWND window);
 
