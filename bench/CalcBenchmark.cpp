@@ -147,8 +147,10 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
+    // Reading an entry keeps a margin under half of strtold's time, as the figures measured
+    // at the shipped optimisation allow.
     RatioReporter reporter({
-        {"ParseEntryToFigure", "CLibraryStrtold", 0.5},
+        {"ParseEntryToFigure", "CLibraryStrtold", 0.45},
         {"CurrencyTextOfAmount", "CLibrarySnprintf", 0.5},
     });
     reporter.AddLimit("Recalculation", 2000.0);
