@@ -29,13 +29,15 @@ QString Repeated(const QString& piece) {
 }
 
 QLineEdit& Field() {
-    static QWidget window;
+    // Made once and left to the end of the process: a static widget would be destroyed after
+    // the application, which a widget must not outlive.
+    static QWidget* window = new QWidget;
     static QLineEdit* field = [] {
-        auto* lineEdit = new QLineEdit(&window);
+        auto* lineEdit = new QLineEdit(window);
         lineEdit->setGeometry(10, 10, 180, 24);
-        window.resize(200, 44);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window)) {
+        window->resize(200, 44);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window)) {
             std::abort();
         }
         return lineEdit;
