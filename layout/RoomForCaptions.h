@@ -44,6 +44,15 @@ constexpr int ScaledPixels(int pixels, int dpi) {
     return static_cast<int>(product >= 0 ? (product + 48) / 96 : -((-product + 48) / 96));
 }
 
+// The width a button needs for a caption of the given width, measured at the scale: the
+// caption, a glyph button's picture, and the padding either side.
+constexpr int ButtonWidthFor(ControlKind kind, int captionWidth, int dpi) {
+    const int picture = kind == ControlKind::GlyphButton
+                            ? ScaledPixels(glyphSide, dpi) + ScaledPixels(glyphSpacing, dpi)
+                            : 0;
+    return captionWidth + picture + 2 * ScaledPixels(buttonPadding, dpi);
+}
+
 namespace room_for_captions {
 
 // Whether the control takes more width when its text needs it, and how.

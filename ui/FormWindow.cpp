@@ -3,7 +3,9 @@
 #include "Controls.h"
 #include "CoreText.h"
 #include "Fonts.h"
+#include "RoomForCaptions.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -11,6 +13,9 @@
 #include <QString>
 
 namespace {
+
+// Qt's widgets are placed in pixels at 96 pixels per inch and scaled by Qt itself.
+constexpr int layoutDpi = 96;
 
 QColor ColourOf(unsigned rgb) {
     return {int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF};
@@ -46,19 +51,6 @@ FormWindow::FormWindow(QWidget* form, const WindowLayout& windowLayout)
             palette.setColor(QPalette::WindowText, ColourOf(control.font->rgb));
             widget->setPalette(palette);
         }
-        switch (control.kind) {
-        case ControlKind::StatusBar:
-            // Docked to the bottom edge by its window, at the laid-out height.
-            widget->setFixedHeight(control.height);
-            break;
-        case ControlKind::Label:
-            widget->move(control.left, control.top);
-            widget->adjustSize();
-            break;
-        default:
-            widget->setGeometry(control.left, control.top, control.width, control.height);
-            break;
-        }
         // Assistive technology then reads each field as labelled by its caption.
         if (control.kind == ControlKind::Edit && !controls.empty()) {
             if (auto* caption = qobject_cast<QLabel*>(controls.back())) {
@@ -82,11 +74,7 @@ FormWindow::FormWindow(QWidget* form, const WindowLayout& windowLayout)
         previous = controls[i];
     }
 
-    if (layout.resizable) {
-        window->resize(layout.clientWidth, layout.clientHeight);
-    } else {
-        window->setFixedSize(layout.clientWidth, layout.clientHeight);
-    }
+    LayOut();
     // A screen-centred window is placed by its window when it is first shown.
     if (layout.placement == Placement::AsLaidOut) {
         window->move(layout.left, layout.top);
@@ -95,6 +83,49 @@ FormWindow::FormWindow(QWidget* form, const WindowLayout& windowLayout)
         first->setFocus();
     }
     window->installEventFilter(this);
+}
+
+int FormWindow::NeededWidth(std::size_t index) const {
+    const ControlKind kind = layout.controls[index].kind;
+    QWidget* control = controls[index];
+    if (kind == ControlKind::Label) {
+        return control->sizeHint().width();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        return ButtonWidthFor(kind, button->fontMetrics().horizontalAdvance(button->text()),
+                              layoutDpi);
+    }
+    return 0;
+}
+
+void FormWindow::LayOut() {
+    std::vector<int> needs;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        needs.push_back(NeededWidth(i));
+    }
+    const RoomyLayout roomy = RoomForCaptions(layout, needs);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlPlace& place = roomy.places[i];
+        switch (layout.controls[i].kind) {
+        case ControlKind::StatusBar:
+            // Docked to the bottom edge by its window, at the laid-out height.
+            controls[i]->setFixedHeight(place.height);
+            break;
+        case ControlKind::Label:
+            // As high as its text.
+            controls[i]->setGeometry(place.left, place.top, place.width,
+                                     controls[i]->sizeHint().height());
+            break;
+        default:
+            controls[i]->setGeometry(place.left, place.top, place.width, place.height);
+            break;
+        }
+    }
+    if (layout.resizable) {
+        window->resize(roomy.clientWidth, roomy.clientHeight);
+    } else {
+        window->setFixedSize(roomy.clientWidth, roomy.clientHeight);
+    }
 }
 
 QWidget* FormWindow::ControlWindow(std::string_view name) const {
@@ -129,9 +160,6 @@ void FormWindow::SetControlFonts() const {
             continue;
         }
         controls[i]->setFont(LayoutFont(*control.font));
-        if (control.kind == ControlKind::Label) {
-            controls[i]->adjustSize();
-        }
     }
 }
 
@@ -139,6 +167,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window && event->type() == QEvent::Show) {
         window->removeEventFilter(this);
         SetControlFonts();
+        // The captions measured again in their own fonts, and in the texts their window gave
+        // them.
+        LayOut();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,0 +1,215 @@
+// Room for every caption, through the real widgets: in the design's English every control
+// stands where the design puts it; in longer captions the window makes room. Either way no
+// caption is cut or covered, no two controls overlap and everything lies in the client area.
+// Run at Qt's own scale and at twice it.
+#include "UiTestMain.h"
+#include "UiTestSupport.h"
+
+#include "AboutDesign.h"
+#include "AboutLayout.h"
+#include "AboutWindow.h"
+#include "CalculatorDesign.h"
+#include "CalculatorLayout.h"
+#include "CalculatorWindow.h"
+#include "FormWindow.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The control's place in the window's client area.
+QRect PlaceInWindow(const QWidget* control) {
+    return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
+}
+
+// What a control draws over: a caption only its text's ink, which may run into the blank
+// that ends its text; every other control its whole place.
+QRect DrawnPlace(const QWidget* control) {
+    const QRect place = PlaceInWindow(control);
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (label == nullptr || !label->pixmap().isNull()) {
+        return place;
+    }
+    const QRect ink = label->fontMetrics().tightBoundingRect(label->text());
+    return {place.left() + ink.left(), place.top(), ink.width(), place.height()};
+}
+
+// The controls of a window that the layout names, in its order.
+std::vector<const QWidget*> LaidOutControls(const QWidget* window, const WindowLayout& layout) {
+    std::vector<const QWidget*> found;
+    for (const ControlLayout& control : layout.controls) {
+        found.push_back(window->findChild<QWidget*>(
+            QString::fromUtf8(control.name.data(), qsizetype(control.name.size()))));
+    }
+    return found;
+}
+
+// No caption is cut or covered, no two controls beside each other overlap, each lies in its
+// container and the window's client area.
+void CheckRoom(const QWidget* window, const WindowLayout& layout) {
+    const std::vector<const QWidget*> controls = LaidOutControls(window, layout);
+    const QRect client = window->rect();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const char* name = layout.controls[i].name.data();
+        const QWidget* control = controls[i];
+        QVERIFY2(control != nullptr, name);
+        QVERIFY2(client.contains(PlaceInWindow(control)), name);
+        if (control->parentWidget() != window &&
+            control->parentWidget()->parentWidget() != window) {
+            QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), name);
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+            QVERIFY2(label->width() >= label->sizeHint().width(), name);
+        }
+        if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            const int shown = button->fontMetrics().horizontalAdvance(button->text()) +
+                              (button->icon().isNull() ? 0 : button->iconSize().width());
+            QVERIFY2(button->width() > shown, name);
+        }
+        for (std::size_t j = 0; j < controls.size(); ++j) {
+            const QWidget* other = controls[j];
+            if (j == i || other == nullptr || other->parentWidget() != control->parentWidget() ||
+                qobject_cast<const QStatusBar*>(other) != nullptr) {
+                continue;
+            }
+            const bool overlap = DrawnPlace(control).intersects(PlaceInWindow(other)) &&
+                                 DrawnPlace(other).intersects(PlaceInWindow(control));
+            QVERIFY2(!overlap,
+                     qPrintable(QString("%1 and %2").arg(name, layout.controls[j].name.data())));
+        }
+    }
+}
+
+// A copy of a layout with some captions replaced: what a translation does to it.
+struct Recaptioned {
+    Recaptioned(const WindowLayout& original,
+                std::initializer_list<std::pair<std::string_view, std::string_view>> captions)
+        : controls(original.controls.begin(), original.controls.end()), layout(original) {
+        for (ControlLayout& control : controls) {
+            for (const auto& [name, caption] : captions) {
+                if (control.name == name) {
+                    control.text = caption;
+                }
+            }
+        }
+        layout.controls = controls;
+    }
+    std::vector<ControlLayout> controls;
+    WindowLayout layout;
+};
+
+// A window of the calculator's kind built from the given layout and shown.
+std::unique_ptr<QMainWindow> ShownCalculator(const WindowLayout& layout) {
+    auto window = std::make_unique<QMainWindow>();
+    new FormWindow(window.get(), layout);
+    window->show();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window.get());
+    return window;
+}
+
+const Recaptioned longHourly(calculator_layout::window, {{"Label1", "Hourly wage before tax:"}});
+const Recaptioned longEverywhere(calculator_layout::window,
+                                 {{"Label1", "Stundenlohn:"},
+                                  {"Label2", "Tageslohn:"},
+                                  {"Label3", "Wochenlohn:"},
+                                  {"Label4", "Monatslohn:"},
+                                  {"Label5", "Jahreslohn:"},
+                                  {"Label6", "Steuersatz in Prozent (15 % = 15):"},
+                                  {"BitBtn2", "Über das Programm"}});
+const Recaptioned longAbout(about_layout::window,
+                            {{"n1", "A rights notice much longer than the design's, which runs "
+                                    "past the panel's edge"},
+                             {"OKButton", "Schließen und weiterrechnen"}});
+
+bool AtDesignScale() {
+    return qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR");
+}
+
+} // namespace
+
+class RoomTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RestartForms(); }
+
+    void englishLeavesTheDesignsPlaces() {
+        if (!AtDesignScale()) {
+            QSKIP("the stand-in font matches the design's widths at Qt's own scale");
+        }
+        AboutBox->show();
+        QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+        for (const design::Window* designed :
+             {&design::calculator::window, &design::about::window}) {
+            const QWidget* window = designed == &design::calculator::window
+                                        ? static_cast<QWidget*>(MainForm)
+                                        : static_cast<QWidget*>(AboutBox);
+            QCOMPARE(window->size(), QSize(designed->clientWidth, designed->clientHeight));
+            for (const design::Control& control : designed->controls) {
+                const auto* widget = window->findChild<QWidget*>(DesignText(control.name));
+                QVERIFY2(widget != nullptr, control.name.data());
+                const design::Place place = PlaceInWindow(*designed, control);
+                const QRect expected(place.left, place.top, place.width, place.height);
+                if (control.kind == design::Kind::Label) {
+                    QCOMPARE(PlaceInWindow(widget).topLeft(), expected.topLeft());
+                } else {
+                    QCOMPARE(PlaceInWindow(widget), expected);
+                }
+            }
+        }
+        AboutBox->hide();
+    }
+
+    void noCaptionIsCutOrCovered() {
+        AboutBox->show();
+        QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+        CheckRoom(MainForm, calculator_layout::window);
+        CheckRoom(AboutBox, about_layout::window);
+        AboutBox->hide();
+        for (const WindowLayout* layout : {&longHourly.layout, &longEverywhere.layout}) {
+            const auto window = ShownCalculator(*layout);
+            CheckRoom(window.get(), *layout);
+        }
+        QWidget about;
+        new FormWindow(&about, longAbout.layout);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        CheckRoom(&about, longAbout.layout);
+        QVERIFY(about.width() > about_layout::window.clientWidth);
+        QCOMPARE(about.height(), about_layout::window.clientHeight);
+    }
+
+    // The one longer caption moves its column and everything right of it by what it lacks,
+    // and widens the window by as much; the rows and heights stay.
+    void aLongerCaptionWidensTheWindowByWhatItLacks() {
+        const auto window = ShownCalculator(longHourly.layout);
+        const auto* hourly = window->findChild<QLabel*>("Label1");
+        const int lacking =
+            hourly->sizeHint().width() - (Control(calculator_layout::window, "Hrly").left -
+                                          Control(calculator_layout::window, "Label1").left);
+        QVERIFY(lacking > 0);
+        QCOMPARE(window->size(), QSize(calculator_layout::window.clientWidth + lacking,
+                                       calculator_layout::window.clientHeight));
+        for (const ControlLayout& control : calculator_layout::controls) {
+            const QWidget* widget = window->findChild<QWidget*>(control.name.data());
+            const int move = control.left >= Control(calculator_layout::window, "Hrly").left &&
+                                     control.kind != ControlKind::StatusBar
+                                 ? lacking
+                                 : 0;
+            QCOMPARE(PlaceInWindow(widget).topLeft(), QPoint(control.left + move, control.top));
+            if (control.kind != ControlKind::Label && control.kind != ControlKind::StatusBar) {
+                QCOMPARE(widget->size(), QSize(control.width, control.height));
+            }
+        }
+    }
+};
+
+UI_TEST_MAIN(RoomTest)
+#include "RoomTest.moc"
