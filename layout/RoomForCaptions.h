@@ -12,13 +12,15 @@
 // language would run under it. The rule, the same for every front end:
 // - A caption's room reaches from its left edge to the next control on its right in its row
 //   (the controls beside it, in the same container), or to its container's right edge where
-//   there is none; never less than its laid-out width. A button's and a panel's room is its
-//   own width.
+//   there is none; what it needs is where its ink ends (its text may end in a blank, which
+//   may run under its neighbour: the design's "Monthly:" does). A button's and a panel's room
+//   is its own width.
 // - What a caption lacks moves every control whose left edge is at or beyond the end of its
 //   room, in every row, so that the columns stay aligned; a button or a panel grows by what
 //   it lacks. The moves add up from column to column, left to right, and the container
 //   widens by the move at its right edge: the window keeps its shape.
-// - Tops, heights and the other widths stay; a caption is as wide as its text.
+// - Tops, heights and the other widths stay; a caption's place is as wide as its ink, and the
+//   front end makes the control as wide as its whole text.
 // So whatever fits its room leaves the layout as it is, to the pixel.
 
 struct ControlPlace {
@@ -102,8 +104,9 @@ inline bool SameRow(const ControlPlace& a, const ControlPlace& b) {
 } // namespace room_for_captions
 
 // neededWidths: for each control in the layout's order, the width its text needs in its font
-// at the given scale (a caption's text; a button's text, picture and margins), measured by
-// the front end; 0 where it needs none. A panel's need comes from what it holds.
+// at the given scale (a caption's up to the end of its ink; a button's text, picture and
+// padding), measured by the front end; 0 where it needs none. A panel's need comes from what it
+// holds.
 inline RoomyLayout RoomForCaptions(const WindowLayout& layout, std::span<const int> neededWidths,
                                    int dpi = 96) {
     using namespace room_for_captions;
@@ -162,7 +165,7 @@ inline RoomyLayout RoomForCaptions(const WindowLayout& layout, std::span<const i
                         end = std::min(end, places[j].left);
                     }
                 }
-                room = std::max(end - place.left, place.width);
+                room = end - place.left;
                 widths[i] = needs[i];
             } else {
                 widths[i] = std::max(place.width, needs[i]);

@@ -7,10 +7,13 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPalette>
 #include <QString>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,7 +92,10 @@ int FormWindow::NeededWidth(std::size_t index) const {
     const ControlKind kind = layout.controls[index].kind;
     QWidget* control = controls[index];
     if (kind == ControlKind::Label) {
-        return control->sizeHint().width();
+        // Up to the end of its ink.
+        const QRect ink =
+            control->fontMetrics().tightBoundingRect(static_cast<QLabel*>(control)->text());
+        return std::max(0, ink.x() + ink.width());
     }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         return ButtonWidthFor(kind, button->fontMetrics().horizontalAdvance(button->text()),
@@ -112,9 +118,8 @@ void FormWindow::LayOut() {
             controls[i]->setFixedHeight(place.height);
             break;
         case ControlKind::Label:
-            // As high as its text.
-            controls[i]->setGeometry(place.left, place.top, place.width,
-                                     controls[i]->sizeHint().height());
+            // As wide and high as its whole text.
+            controls[i]->setGeometry(QRect({place.left, place.top}, controls[i]->sizeHint()));
             break;
         default:
             controls[i]->setGeometry(place.left, place.top, place.width, place.height);

@@ -33,11 +33,17 @@ constexpr ControlLayout testControls[] = {
 constexpr WindowLayout testWindow{"TTest",  "Test", Placement::AsLaidOut, 0, 0, 200, 129, true,
                                   formFont, "",     testControls};
 
-// The laid-out widths, which is what every caption and button measures in the design's font.
+// What every caption and button needs in the design's font: its laid-out width, but for
+// "Monthly:", laid out a pixel under its field, whose ink ends at the field.
 std::vector<int> LaidOutWidths(const WindowLayout& window, int dpi = 96) {
     std::vector<int> widths;
     for (const ControlLayout& control : window.controls) {
-        widths.push_back(ScaledPixels(control.width, dpi));
+        if (&window == &calculator_layout::window && control.name == "Label4") {
+            widths.push_back(ScaledPixels(Control(window, "Mnthly").left, dpi) -
+                             ScaledPixels(control.left, dpi));
+        } else {
+            widths.push_back(ScaledPixels(control.width, dpi));
+        }
     }
     return widths;
 }
@@ -49,14 +55,17 @@ std::size_t IndexOf(const WindowLayout& window, std::string_view name) {
 TEST(RoomForCaptions, WhatFitsItsRoomLeavesTheLayoutAsItIs) {
     for (const WindowLayout* window : {&calculator_layout::window, &about_layout::window}) {
         for (int dpi : {96, 120, 144, 192}) {
-            const RoomyLayout roomy = RoomForCaptions(*window, LaidOutWidths(*window, dpi), dpi);
+            const std::vector<int> needs = LaidOutWidths(*window, dpi);
+            const RoomyLayout roomy = RoomForCaptions(*window, needs, dpi);
             EXPECT_EQ(roomy.clientWidth, ScaledPixels(window->clientWidth, dpi));
             EXPECT_EQ(roomy.clientHeight, ScaledPixels(window->clientHeight, dpi));
             for (std::size_t i = 0; i < window->controls.size(); ++i) {
                 const ControlLayout& control = window->controls[i];
                 const ControlPlace expected{
                     ScaledPixels(control.left, dpi), ScaledPixels(control.top, dpi),
-                    ScaledPixels(control.width, dpi), ScaledPixels(control.height, dpi)};
+                    control.kind == ControlKind::Label ? needs[i]
+                                                       : ScaledPixels(control.width, dpi),
+                    ScaledPixels(control.height, dpi)};
                 const ControlPlace docked{0, roomy.clientHeight - expected.height,
                                           roomy.clientWidth, expected.height};
                 EXPECT_EQ(roomy.places[i],
@@ -139,9 +148,9 @@ TEST(RoomForCaptions, ALongerCaptionMovesTheColumnsRightOfItAndWidensTheWindow) 
     }
 }
 
-TEST(RoomForCaptions, TheCalculatorsOwnCaptionRunsUnderItsFieldNoFurtherThanLaidOut) {
-    // "Monthly:" is laid out a pixel wider than the gap to its field: that much moves nothing,
-    // one pixel more moves the field and widens the window.
+TEST(RoomForCaptions, InkUnderAFieldMovesIt) {
+    // "Monthly:" is laid out a pixel wider than the gap to its field, which its ink does not
+    // reach: ink in that pixel moves the field and widens the window.
     const WindowLayout& window = calculator_layout::window;
     std::vector<int> needs = LaidOutWidths(window);
     const std::size_t monthly = IndexOf(window, "Label4");

@@ -191,9 +191,10 @@ private slots:
     void aLongerCaptionWidensTheWindowByWhatItLacks() {
         const auto window = ShownCalculator(longHourly.layout);
         const auto* hourly = window->findChild<QLabel*>("Label1");
-        const int lacking =
-            hourly->sizeHint().width() - (Control(calculator_layout::window, "Hrly").left -
-                                          Control(calculator_layout::window, "Label1").left);
+        const QRect ink = hourly->fontMetrics().tightBoundingRect(hourly->text());
+        const int lacking = ink.x() + ink.width() -
+                            (Control(calculator_layout::window, "Hrly").left -
+                             Control(calculator_layout::window, "Label1").left);
         QVERIFY(lacking > 0);
         QCOMPARE(window->size(), QSize(calculator_layout::window.clientWidth + lacking,
                                        calculator_layout::window.clientHeight));
