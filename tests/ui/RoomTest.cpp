@@ -12,6 +12,7 @@
 #include "CalculatorLayout.h"
 #include "CalculatorWindow.h"
 #include "FormWindow.h"
+#include "LongCaptions.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -87,24 +88,6 @@ void CheckRoom(const QWidget* window, const WindowLayout& layout) {
     }
 }
 
-// A copy of a layout with some captions replaced: what a translation does to it.
-struct Recaptioned {
-    Recaptioned(const WindowLayout& original,
-                std::initializer_list<std::pair<std::string_view, std::string_view>> captions)
-        : controls(original.controls.begin(), original.controls.end()), layout(original) {
-        for (ControlLayout& control : controls) {
-            for (const auto& [name, caption] : captions) {
-                if (control.name == name) {
-                    control.text = caption;
-                }
-            }
-        }
-        layout.controls = controls;
-    }
-    std::vector<ControlLayout> controls;
-    WindowLayout layout;
-};
-
 // A window of the calculator's kind built from the given layout and shown.
 std::unique_ptr<QMainWindow> ShownCalculator(const WindowLayout& layout) {
     auto window = std::make_unique<QMainWindow>();
@@ -113,20 +96,6 @@ std::unique_ptr<QMainWindow> ShownCalculator(const WindowLayout& layout) {
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window.get());
     return window;
 }
-
-const Recaptioned longHourly(calculator_layout::window, {{"Label1", "Hourly wage before tax:"}});
-const Recaptioned longEverywhere(calculator_layout::window,
-                                 {{"Label1", "Stundenlohn:"},
-                                  {"Label2", "Tageslohn:"},
-                                  {"Label3", "Wochenlohn:"},
-                                  {"Label4", "Monatslohn:"},
-                                  {"Label5", "Jahreslohn:"},
-                                  {"Label6", "Steuersatz in Prozent (15 % = 15):"},
-                                  {"BitBtn2", "Über das Programm"}});
-const Recaptioned longAbout(about_layout::window,
-                            {{"n1", "A rights notice much longer than the design's, which runs "
-                                    "past the panel's edge"},
-                             {"OKButton", "Schließen und weiterrechnen"}});
 
 bool AtDesignScale() {
     return qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR");
@@ -173,15 +142,16 @@ private slots:
         CheckRoom(MainForm, calculator_layout::window);
         CheckRoom(AboutBox, about_layout::window);
         AboutBox->hide();
-        for (const WindowLayout* layout : {&longHourly.layout, &longEverywhere.layout}) {
+        for (const WindowLayout* layout :
+             {&long_captions::LongHourly().layout, &long_captions::LongEverywhere().layout}) {
             const auto window = ShownCalculator(*layout);
             CheckRoom(window.get(), *layout);
         }
         QWidget about;
-        new FormWindow(&about, longAbout.layout);
+        new FormWindow(&about, long_captions::LongAbout().layout);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        CheckRoom(&about, longAbout.layout);
+        CheckRoom(&about, long_captions::LongAbout().layout);
         QVERIFY(about.width() > about_layout::window.clientWidth);
         QCOMPARE(about.height(), about_layout::window.clientHeight);
     }
@@ -189,7 +159,7 @@ private slots:
     // The one longer caption moves its column and everything right of it by what it lacks,
     // and widens the window by as much; the rows and heights stay.
     void aLongerCaptionWidensTheWindowByWhatItLacks() {
-        const auto window = ShownCalculator(longHourly.layout);
+        const auto window = ShownCalculator(long_captions::LongHourly().layout);
         const auto* hourly = window->findChild<QLabel*>("Label1");
         const QRect ink = hourly->fontMetrics().tightBoundingRect(hourly->text());
         const int lacking = ink.x() + ink.width() -
