@@ -11,10 +11,10 @@
 // fixed distance from the window's left edge, and a caption in a wider font or a longer
 // language would run under it. The rule, the same for every front end:
 // - A caption's room reaches from its left edge to the next control on its right in its row
-//   (the controls beside it, in the same container), or to its container's right edge where
-//   there is none; what it needs is where its ink ends (its text may end in a blank, which
-//   may run under its neighbour: the design's "Monthly:" does). A button's and a panel's room
-//   is its own width.
+//   (the controls beside it, in the same container), or to edgeMargin short of its
+//   container's right edge where there is none; what it needs is where its ink ends (its text may
+//   end in a blank, which may run under its neighbour: the design's "Monthly:" does). A button's
+//   and a panel's room is its own width.
 // - What a caption lacks moves every control whose left edge is at or beyond the end of its
 //   room, in every row, so that the columns stay aligned; a button or a panel grows by what
 //   it lacks. The moves add up from column to column, left to right, and the container
@@ -38,6 +38,10 @@ struct RoomyLayout {
     int clientWidth;
     int clientHeight;
 };
+
+// How far a caption with nothing beside it keeps from its container's right edge: clear of a
+// panel's bevel and of the window's frame.
+inline constexpr int edgeMargin = 4;
 
 // A length laid out at 96 pixels per inch at the given scale, rounded to the nearest pixel,
 // halves away from zero, as Windows scales.
@@ -159,7 +163,7 @@ inline RoomyLayout RoomForCaptions(const WindowLayout& layout, std::span<const i
             int end = place.left + place.width;
             int room = place.width;
             if (growth == Growth::Caption) {
-                end = width;
+                end = width - ScaledPixels(edgeMargin, dpi);
                 for (std::size_t j : members) {
                     if (places[j].left > place.left && SameRow(place, places[j])) {
                         end = std::min(end, places[j].left);

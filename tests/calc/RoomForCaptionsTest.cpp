@@ -119,14 +119,14 @@ TEST(RoomForCaptions, ALongerCaptionMovesTheColumnsRightOfItAndWidensTheWindow) 
          {{"Button", 72}},
          212,
          {{"Button", 130, 72}, {"BField", 130, 50}}},
-        {"a caption with nothing on its right reaches its container's edge",
-         {{"Inside", 96}},
+        {"a caption with nothing on its right reaches near its container's edge",
+         {{"Inside", 92}},
          200,
-         {{"Inside", 4, 96}, {"Frame", 8, 100}}},
+         {{"Inside", 4, 92}, {"Frame", 8, 100}}},
         {"a panel grows by what its caption lacks, and so does the window",
          {{"Inside", 110}},
-         214,
-         {{"Inside", 4, 110}, {"Frame", 8, 114}, {"AField", 40, 50}, {"Button", 144, 60}}},
+         218,
+         {{"Inside", 4, 110}, {"Frame", 8, 118}, {"AField", 40, 50}, {"Button", 148, 60}}},
     };
     for (const Case& entry : cases) {
         std::vector<int> needs = LaidOutWidths(testWindow);

@@ -97,6 +97,15 @@ std::unique_ptr<QMainWindow> ShownCalculator(const WindowLayout& layout) {
     return window;
 }
 
+// With PAYTROVE_ROOM_SCREENSHOTS naming a folder, each window checked is kept there as a
+// picture, to look at.
+void KeepScreenshot(QWidget* window, const char* name) {
+    const QString folder = qEnvironmentVariable("PAYTROVE_ROOM_SCREENSHOTS");
+    if (!folder.isEmpty()) {
+        window->grab().save(folder + "/" + name + ".png");
+    }
+}
+
 bool AtDesignScale() {
     return qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR");
 }
@@ -141,17 +150,23 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
         CheckRoom(MainForm, calculator_layout::window);
         CheckRoom(AboutBox, about_layout::window);
+        KeepScreenshot(MainForm, "calculator");
+        KeepScreenshot(AboutBox, "about");
         AboutBox->hide();
         for (const WindowLayout* layout :
              {&long_captions::LongHourly().layout, &long_captions::LongEverywhere().layout}) {
             const auto window = ShownCalculator(*layout);
             CheckRoom(window.get(), *layout);
+            KeepScreenshot(window.get(), layout == &long_captions::LongHourly().layout
+                                             ? "calculator-long-hourly"
+                                             : "calculator-long");
         }
         QWidget about;
         new FormWindow(&about, long_captions::LongAbout().layout);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         CheckRoom(&about, long_captions::LongAbout().layout);
+        KeepScreenshot(&about, "about-long");
         QVERIFY(about.width() > about_layout::window.clientWidth);
         QCOMPARE(about.height(), about_layout::window.clientHeight);
     }
