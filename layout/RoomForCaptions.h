@@ -196,3 +196,25 @@ inline RoomyLayout RoomForCaptions(const WindowLayout& layout, std::span<const i
     }
     return result;
 }
+
+// Right to left, every place is mirrored in its container after the room is made: a
+// control's left edge stands as far from the container's left edge as its right edge stood
+// from the container's right. Windows mirrors a window's coordinates itself; Qt's widgets
+// take their places mirrored.
+enum class LayoutDirection { LeftToRight, RightToLeft };
+
+constexpr int DirectedLeft(LayoutDirection direction, int containerWidth, int left, int width) {
+    return direction == LayoutDirection::RightToLeft ? containerWidth - left - width : left;
+}
+
+// The width of the container the control of the given index sits in: its panel's, or the
+// client area's.
+inline int ContainerWidth(const WindowLayout& layout, const RoomyLayout& roomy, std::size_t index) {
+    const std::string_view parent = layout.controls[index].parent;
+    for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+        if (!parent.empty() && layout.controls[i].name == parent) {
+            return roomy.places[i].width;
+        }
+    }
+    return roomy.clientWidth;
+}

@@ -110,21 +110,24 @@ void FormWindow::LayOut() {
         needs.push_back(NeededWidth(i));
     }
     const RoomyLayout roomy = RoomForCaptions(layout, needs);
+    // Qt mirrors what its widgets draw in a right-to-left window, but not where they stand.
+    const LayoutDirection direction = window->layoutDirection() == Qt::RightToLeft
+                                          ? LayoutDirection::RightToLeft
+                                          : LayoutDirection::LeftToRight;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlPlace& place = roomy.places[i];
-        switch (layout.controls[i].kind) {
-        case ControlKind::StatusBar:
+        if (layout.controls[i].kind == ControlKind::StatusBar) {
             // Docked to the bottom edge by its window, at the laid-out height.
             controls[i]->setFixedHeight(place.height);
-            break;
-        case ControlKind::Label:
-            // As wide and high as its whole text.
-            controls[i]->setGeometry(QRect({place.left, place.top}, controls[i]->sizeHint()));
-            break;
-        default:
-            controls[i]->setGeometry(place.left, place.top, place.width, place.height);
-            break;
+            continue;
         }
+        // A caption as wide and high as its whole text, mirrored by its ink: the blank its
+        // text may end in runs into the room it leaves.
+        const bool caption = layout.controls[i].kind == ControlKind::Label;
+        const QSize size = caption ? controls[i]->sizeHint() : QSize(place.width, place.height);
+        const int left = DirectedLeft(direction, ContainerWidth(layout, roomy, i), place.left,
+                                      caption ? place.width : size.width());
+        controls[i]->setGeometry(QRect({left, place.top}, size));
     }
     if (layout.resizable) {
         window->resize(roomy.clientWidth, roomy.clientHeight);

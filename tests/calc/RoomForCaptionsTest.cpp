@@ -164,4 +164,33 @@ TEST(RoomForCaptions, InkUnderAFieldMovesIt) {
     EXPECT_EQ(roomy.places[IndexOf(window, "BitBtn2")].left, Control(window, "BitBtn2").left + 1);
 }
 
+TEST(RoomForCaptions, RightToLeftMirrorsEachPlaceInItsContainer) {
+    std::vector<int> needs = LaidOutWidths(testWindow);
+    needs[IndexOf(testWindow, "Inside")] = 110;
+    const RoomyLayout roomy = RoomForCaptions(testWindow, needs);
+    struct Case {
+        std::string_view control;
+        int width; // as the front end sized it
+        int mirroredLeft;
+    };
+    const Case cases[] = {
+        {"A", 25, 218 - 2 - 25},        // a caption, at its text's width
+        {"AField", 50, 218 - 40 - 50},  // the field left of it, right to left
+        {"Frame", 118, 218 - 8 - 118},  // the panel, grown
+        {"Inside", 112, 118 - 4 - 112}, // in the grown panel
+        {"Bar", 218, 0},                // across the whole width
+    };
+    for (const Case& entry : cases) {
+        const std::size_t i = IndexOf(testWindow, entry.control);
+        EXPECT_EQ(DirectedLeft(LayoutDirection::RightToLeft, ContainerWidth(testWindow, roomy, i),
+                               roomy.places[i].left, entry.width),
+                  entry.mirroredLeft)
+            << entry.control;
+        EXPECT_EQ(DirectedLeft(LayoutDirection::LeftToRight, ContainerWidth(testWindow, roomy, i),
+                               roomy.places[i].left, entry.width),
+                  roomy.places[i].left)
+            << entry.control;
+    }
+}
+
 } // namespace

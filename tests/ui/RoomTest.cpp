@@ -14,12 +14,16 @@
 #include "FormWindow.h"
 #include "LongCaptions.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -30,16 +34,30 @@ QRect PlaceInWindow(const QWidget* control) {
     return {control->mapTo(control->window(), QPoint(0, 0)), control->size()};
 }
 
-// What a control draws over: a caption only its text's ink, which may run into the blank
-// that ends its text; every other control its whole place.
+// What a control draws over: a caption only the columns its text's ink covers, found in the
+// caption drawn on its own (its text may end in a blank, which may run under its neighbour);
+// every other control its whole place.
 QRect DrawnPlace(const QWidget* control) {
     const QRect place = PlaceInWindow(control);
     const auto* label = qobject_cast<const QLabel*>(control);
     if (label == nullptr || !label->pixmap().isNull()) {
         return place;
     }
-    const QRect ink = label->fontMetrics().tightBoundingRect(label->text());
-    return {place.left() + ink.left(), place.top(), ink.width(), place.height()};
+    const QImage drawn = const_cast<QLabel*>(label)->grab().toImage().scaled(
+        label->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QRgb background = label->palette().color(QPalette::Window).rgb();
+    int first = drawn.width();
+    int last = -1;
+    for (int x = 0; x < drawn.width(); ++x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (drawn.pixel(x, y) != background) {
+                first = std::min(first, x);
+                last = x;
+                break;
+            }
+        }
+    }
+    return {place.left() + first, place.top(), std::max(0, last + 1 - first), place.height()};
 }
 
 // The controls of a window that the layout names, in its order.
@@ -117,6 +135,12 @@ class RoomTest : public QObject {
 
 private slots:
     void initTestCase() { RestartForms(); }
+    void cleanup() {
+        if (QApplication::layoutDirection() != Qt::LeftToRight) {
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+            RestartForms();
+        }
+    }
 
     void englishLeavesTheDesignsPlaces() {
         if (!AtDesignScale()) {
@@ -169,6 +193,76 @@ private slots:
         KeepScreenshot(&about, "about-long");
         QVERIFY(about.width() > about_layout::window.clientWidth);
         QCOMPARE(about.height(), about_layout::window.clientHeight);
+    }
+
+    // Right to left, as Arabic and Hebrew have it: every place mirrored in its container, in
+    // longer captions too; the gross/net label keeps its right edge as its text changes; the
+    // amounts read as the regional format writes them.
+    void rightToLeftMirrorsBothWindows() {
+        // Each control's place, a caption's as wide as its ink, which is what is mirrored.
+        const auto placesOf = [](const QWidget* window, const WindowLayout& layout) {
+            std::vector<QRect> places;
+            for (const QWidget* control : LaidOutControls(window, layout)) {
+                QRect place = control->geometry();
+                if (const auto* label = qobject_cast<const QLabel*>(control);
+                    label != nullptr && label->pixmap().isNull()) {
+                    const QRect ink = label->fontMetrics().tightBoundingRect(label->text());
+                    place.setWidth(std::max(0, ink.x() + ink.width()));
+                }
+                places.push_back(place);
+            }
+            return places;
+        };
+        AboutBox->show();
+        QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+        const std::vector<QRect> calculator = placesOf(MainForm, calculator_layout::window);
+        const std::vector<QRect> about = placesOf(AboutBox, about_layout::window);
+        const std::vector<QRect> longer =
+            placesOf(ShownCalculator(long_captions::LongEverywhere().layout).get(),
+                     long_captions::LongEverywhere().layout);
+
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        RestartForms();
+        AboutBox->show();
+        QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+        auto longMirrored = ShownCalculator(long_captions::LongEverywhere().layout);
+        const struct {
+            const QWidget* window;
+            const WindowLayout& layout;
+            const std::vector<QRect>& leftToRight;
+        } windows[] = {{MainForm, calculator_layout::window, calculator},
+                       {AboutBox, about_layout::window, about},
+                       {longMirrored.get(), long_captions::LongEverywhere().layout, longer}};
+        for (const auto& [window, layout, leftToRight] : windows) {
+            QVERIFY(window->isRightToLeft());
+            CheckRoom(window, layout);
+            const std::vector<QRect> mirrored = placesOf(window, layout);
+            const std::vector<const QWidget*> controls = LaidOutControls(window, layout);
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                const int containerWidth = controls[i]->parentWidget()->width();
+                const QRect& was = leftToRight[i];
+                QCOMPARE(mirrored[i], QRect(containerWidth - was.left() - was.width(), was.top(),
+                                            was.width(), was.height()));
+            }
+        }
+        KeepScreenshot(MainForm, "calculator-rtl");
+        KeepScreenshot(longMirrored.get(), "calculator-long-rtl");
+        KeepScreenshot(AboutBox, "about-rtl");
+        AboutBox->hide();
+        longMirrored.reset();
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+
+        auto* flag = MainForm->findChild<QLabel*>("Flag");
+        const int rightEdge = flag->geometry().right();
+        auto* hourly = MainForm->findChild<QLineEdit*>("Hrly");
+        hourly->setFocus();
+        QTest::keyClicks(hourly, "10");
+        QTest::keyClick(hourly, Qt::Key_Tab);
+        QVERIFY(flag->text().trimmed().size() > 0);
+        QCOMPARE(flag->geometry().right(), rightEdge);
+        QCOMPARE(MainForm->findChild<QLineEdit*>("Mnthly")->text(), QString("$1,733.33"));
+        KeepScreenshot(MainForm, "calculator-rtl-amounts");
     }
 
     // The one longer caption moves its column and everything right of it by what it lacks,
