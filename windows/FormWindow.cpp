@@ -73,8 +73,13 @@ void FormWindow::Create(HWND owner) {
     const DWORD style = layout.resizable ? resizableStyle : fixedStyle;
     const std::wstring className = FromCoreText(layout.className);
     RegisterFormClass(className, WindowProcedure);
-    window = CreateWindowExW(0, className.c_str(), FromCoreText(layout.caption).c_str(), style, 0,
-                             0, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
+    // Right to left where the process lays its windows out so, owned windows too, which
+    // Windows leaves as they are.
+    DWORD processLayout = 0;
+    GetProcessDefaultLayout(&processLayout);
+    const DWORD direction = (processLayout & LAYOUT_RTL) != 0 ? WS_EX_LAYOUTRTL : 0;
+    window = CreateWindowExW(direction, className.c_str(), FromCoreText(layout.caption).c_str(),
+                             style, 0, 0, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
     // Windows puts a new window on the screen it is created at; the laid-out place is on the
     // main screen, and the about window is placed when it is first shown.
     dpi = WindowDpi(window);
