@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <span>
+#include <string_view>
 #include <vector>
 
 // Room for every caption in the font a window is drawn in: the layout places each field at a
@@ -12,9 +13,9 @@
 // language would run under it. The rule, the same for every front end:
 // - A caption's room reaches from its left edge to the next control on its right in its row
 //   (the controls beside it, in the same container), or to edgeMargin short of its
-//   container's right edge where there is none; what it needs is where its ink ends (its text may
-//   end in a blank, which may run under its neighbour: the design's "Monthly:" does). A button's
-//   and a panel's room is its own width.
+//   container's right edge where there is none; what it needs is where its ink ends (its
+//   text may end in a blank, which may run under its neighbour: the design's "Monthly:"
+//   does). A button's and a panel's room is its own width.
 // - What a caption lacks moves every control whose left edge is at or beyond the end of its
 //   room, in every row, so that the columns stay aligned; a button or a panel grows by what
 //   it lacks. The moves add up from column to column, left to right, and the container
