@@ -21,8 +21,8 @@ inline constexpr FontLayout statusFont{"MS Sans Serif", 8};
 // bottom-left pixel's colour is drawn transparent, each glyphSide pixels square; the caption
 // stands glyphSpacing pixels right of it.
 inline constexpr std::string_view aboutGlyph = "AboutGlyph";
-inline constexpr int glyphSide = 16;
-inline constexpr int glyphSpacing = 4;
+using ::glyphSide;
+using ::glyphSpacing;
 
 inline constexpr ControlLayout controls[] = {
     {"Label1", ControlKind::Label, "", 2, 13, 33, 13, NamesOf(Period::hourly).caption},

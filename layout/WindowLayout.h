@@ -35,6 +35,13 @@ inline constexpr FontLayout formFont{"MS Sans Serif", 11};
 
 inline constexpr int noTabStop = -1;
 
+// What a glyph button shows: a square picture glyphSide pixels wide, its caption glyphSpacing
+// pixels right of it. Every button keeps buttonPadding pixels free left and right of what it
+// shows.
+inline constexpr int glyphSide = 16;
+inline constexpr int glyphSpacing = 4;
+inline constexpr int buttonPadding = 6;
+
 struct ControlLayout {
     std::string_view name;
     ControlKind kind;

@@ -120,7 +120,12 @@ void TMainForm::SetPeriodText(Period period, std::string_view text) {
 
 void TMainForm::SetGrossNetLabel(std::string_view caption) {
     Flag->setText(FromCoreText(caption));
+    // Sized to its text from its leading edge, the right one right to left.
+    const int rightEdge = Flag->geometry().right();
     Flag->adjustSize();
+    if (Flag->isRightToLeft()) {
+        Flag->move(rightEdge + 1 - Flag->width(), Flag->y());
+    }
 }
 
 void TMainForm::SetStatusLine(std::string_view text) {

@@ -3,14 +3,22 @@
 #include "Controls.h"
 #include "CoreText.h"
 #include "Fonts.h"
+#include "RoomForCaptions.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPalette>
 #include <QString>
 
+#include <algorithm>
+
 namespace {
+
+// Qt's widgets are placed in pixels at 96 pixels per inch and scaled by Qt itself.
+constexpr int layoutDpi = 96;
 
 QColor ColourOf(unsigned rgb) {
     return {int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF};
@@ -46,19 +54,6 @@ FormWindow::FormWindow(QWidget* form, const WindowLayout& windowLayout)
             palette.setColor(QPalette::WindowText, ColourOf(control.font->rgb));
             widget->setPalette(palette);
         }
-        switch (control.kind) {
-        case ControlKind::StatusBar:
-            // Docked to the bottom edge by its window, at the laid-out height.
-            widget->setFixedHeight(control.height);
-            break;
-        case ControlKind::Label:
-            widget->move(control.left, control.top);
-            widget->adjustSize();
-            break;
-        default:
-            widget->setGeometry(control.left, control.top, control.width, control.height);
-            break;
-        }
         // Assistive technology then reads each field as labelled by its caption.
         if (control.kind == ControlKind::Edit && !controls.empty()) {
             if (auto* caption = qobject_cast<QLabel*>(controls.back())) {
@@ -82,11 +77,7 @@ FormWindow::FormWindow(QWidget* form, const WindowLayout& windowLayout)
         previous = controls[i];
     }
 
-    if (layout.resizable) {
-        window->resize(layout.clientWidth, layout.clientHeight);
-    } else {
-        window->setFixedSize(layout.clientWidth, layout.clientHeight);
-    }
+    LayOut();
     // A screen-centred window is placed by its window when it is first shown.
     if (layout.placement == Placement::AsLaidOut) {
         window->move(layout.left, layout.top);
@@ -95,6 +86,54 @@ FormWindow::FormWindow(QWidget* form, const WindowLayout& windowLayout)
         first->setFocus();
     }
     window->installEventFilter(this);
+}
+
+int FormWindow::NeededWidth(std::size_t index) const {
+    const ControlKind kind = layout.controls[index].kind;
+    QWidget* control = controls[index];
+    if (kind == ControlKind::Label) {
+        // Up to the end of its ink.
+        const QRect ink =
+            control->fontMetrics().tightBoundingRect(static_cast<QLabel*>(control)->text());
+        return std::max(0, ink.x() + ink.width());
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        return ButtonWidthFor(kind, button->fontMetrics().horizontalAdvance(button->text()),
+                              layoutDpi);
+    }
+    return 0;
+}
+
+void FormWindow::LayOut() {
+    std::vector<int> needs;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        needs.push_back(NeededWidth(i));
+    }
+    const RoomyLayout roomy = RoomForCaptions(layout, needs);
+    // Qt mirrors what its widgets draw in a right-to-left window, but not where they stand.
+    const LayoutDirection direction = window->layoutDirection() == Qt::RightToLeft
+                                          ? LayoutDirection::RightToLeft
+                                          : LayoutDirection::LeftToRight;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlPlace& place = roomy.places[i];
+        if (layout.controls[i].kind == ControlKind::StatusBar) {
+            // Docked to the bottom edge by its window, at the laid-out height.
+            controls[i]->setFixedHeight(place.height);
+            continue;
+        }
+        // A caption as wide and high as its whole text, mirrored by its ink: the blank its
+        // text may end in runs into the room it leaves.
+        const bool caption = layout.controls[i].kind == ControlKind::Label;
+        const QSize size = caption ? controls[i]->sizeHint() : QSize(place.width, place.height);
+        const int left = DirectedLeft(direction, ContainerWidth(layout, roomy, i), place.left,
+                                      caption ? place.width : size.width());
+        controls[i]->setGeometry(QRect({left, place.top}, size));
+    }
+    if (layout.resizable) {
+        window->resize(roomy.clientWidth, roomy.clientHeight);
+    } else {
+        window->setFixedSize(roomy.clientWidth, roomy.clientHeight);
+    }
 }
 
 QWidget* FormWindow::ControlWindow(std::string_view name) const {
@@ -129,9 +168,6 @@ void FormWindow::SetControlFonts() const {
             continue;
         }
         controls[i]->setFont(LayoutFont(*control.font));
-        if (control.kind == ControlKind::Label) {
-            controls[i]->adjustSize();
-        }
     }
 }
 
@@ -139,6 +175,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window && event->type() == QEvent::Show) {
         window->removeEventFilter(this);
         SetControlFonts();
+        // The captions measured again in their own fonts, and in the texts their window gave
+        // them.
+        LayOut();
     }
     return QObject::eventFilter(watched, event);
 }

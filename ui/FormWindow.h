@@ -36,6 +36,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Places every control and sizes the window: the layout, with room for each caption in
+    // the font and text it has now.
+    void LayOut();
+    // What the control's text needs, as the layout's rule for room takes it.
+    int NeededWidth(std::size_t index) const;
     QWidget* ParentOf(const ControlLayout& control, QWidget* client) const;
     void SetControlFonts() const;
 

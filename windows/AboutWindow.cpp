@@ -65,7 +65,8 @@ TAboutBox::TAboutBox(HWND owner) : FormWindow(about_layout::window) {
     const std::wstring name =
         FromCoreText(about_layout::productName) + FromCoreText(programVersion);
     SetWindowTextW(ProductName, name.c_str());
-    SizeToText(ProductName);
+    // With room for the name as it now reads.
+    LayOut();
     AddHint(AboutImg, LoadedPictureCaption());
     AnnotateAsDialog();
 }

@@ -89,6 +89,11 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent) {
     case ControlKind::Memo:
         SetWindowSubclass(handle, MemoSubclass, 0, 0);
         break;
+    case ControlKind::Image:
+        // Placed as its mirrored window places it, but never drawn mirrored itself: a picture
+        // is not flipped right to left.
+        SetWindowLongW(handle, GWL_EXSTYLE, GetWindowLongW(handle, GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL);
+        break;
     default:
         break;
     }

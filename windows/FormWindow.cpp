@@ -4,10 +4,12 @@
 #include "CoreText.h"
 #include "Fonts.h"
 #include "Resources.h"
+#include "RoomForCaptions.h"
 #include "WindowText.h"
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -70,8 +72,13 @@ void FormWindow::Create(HWND owner) {
     const DWORD style = layout.resizable ? resizableStyle : fixedStyle;
     const std::wstring className = FromCoreText(layout.className);
     RegisterFormClass(className, WindowProcedure);
-    window = CreateWindowExW(0, className.c_str(), FromCoreText(layout.caption).c_str(), style, 0,
-                             0, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
+    // Right to left where the process lays its windows out so, owned windows too, which
+    // Windows leaves as they are.
+    DWORD processLayout = 0;
+    GetProcessDefaultLayout(&processLayout);
+    const DWORD direction = (processLayout & LAYOUT_RTL) != 0 ? WS_EX_LAYOUTRTL : 0;
+    window = CreateWindowExW(direction, className.c_str(), FromCoreText(layout.caption).c_str(),
+                             style, 0, 0, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
     // Windows puts a new window on the screen it is created at; the laid-out place is on the
     // main screen, and the about window is placed when it is first shown.
     dpi = WindowDpi(window);
@@ -132,18 +139,27 @@ void FormWindow::LayOut() {
         }
         return handle;
     };
+    std::vector<int> needs;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlLayout& control = layout.controls[i];
-        const HWND handle = controls[i];
-        SendMessageW(handle, WM_SETFONT,
+        SendMessageW(controls[i], WM_SETFONT,
                      reinterpret_cast<WPARAM>(font(control.font ? control.font : &layout.font)),
                      FALSE);
-        MoveWindow(handle, Scale(control.left), Scale(control.top), Scale(control.width),
-                   Scale(control.height), FALSE);
-        if (control.kind == ControlKind::Label) {
-            SizeToText(handle);
-        }
+        needs.push_back(NeededWidth(i));
     }
+    // The scaled layout with room for each caption in its font at this scale, whose widths
+    // are not the laid-out widths scaled.
+    const RoomyLayout roomy = RoomForCaptions(layout, needs, dpi);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const ControlPlace& place = roomy.places[i];
+        // A caption as wide and high as its whole text.
+        const SIZE size = layout.controls[i].kind == ControlKind::Label
+                              ? TextExtent(controls[i])
+                              : SIZE{place.width, place.height};
+        MoveWindow(controls[i], place.left, place.top, size.cx, size.cy, FALSE);
+        InvalidateRect(controls[i], nullptr, TRUE);
+    }
+    SizeClientArea(roomy.clientWidth, roomy.clientHeight);
     DockStatusBar();
     // Long hints wrap rather than run off the screen.
     SendMessageW(hints->ToolTip(), TTM_SETMAXTIPWIDTH, 0, Scale(400));
@@ -166,18 +182,66 @@ void FormWindow::DockStatusBar() const {
     }
 }
 
-void FormWindow::SizeToText(HWND label) const {
-    const std::wstring text = WindowText(label);
-    const HDC dc = GetDC(label);
+SIZE FormWindow::TextExtent(HWND control, int* inkWidth) {
+    const std::wstring text = WindowText(control);
+    const HDC dc = GetDC(control);
     const HGDIOBJ previous =
-        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
     SIZE extent{};
     GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &extent);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
+    if (inkWidth != nullptr) {
+        // The blank after the last character's ink; a font without the widths has none.
+        ABC last{};
+        if (!text.empty()) {
+            GetCharABCWidthsW(dc, text.back(), text.back(), &last);
+        }
+        *inkWidth = int(extent.cx) - std::max(0, int(last.abcC));
+    }
     SelectObject(dc, previous);
-    ReleaseDC(label, dc);
-    SetWindowPos(label, nullptr, 0, 0, extent.cx, metrics.tmHeight,
+    ReleaseDC(control, dc);
+    return {extent.cx, metrics.tmHeight};
+}
+
+int FormWindow::NeededWidth(std::size_t index) const {
+    const ControlKind kind = layout.controls[index].kind;
+    switch (kind) {
+    case ControlKind::Label: {
+        int ink = 0;
+        TextExtent(controls[index], &ink);
+        return ink;
+    }
+    case ControlKind::GlyphButton:
+    case ControlKind::DefaultButton:
+        return ButtonWidthFor(kind, TextExtent(controls[index]).cx, dpi);
+    default:
+        return 0;
+    }
+}
+
+void FormWindow::SizeClientArea(int width, int height) const {
+    RECT client;
+    GetClientRect(window, &client);
+    // Once built, a window that moves to another screen keeps the size Windows gave it for
+    // that screen where its controls fit in it.
+    if (built && client.right >= width) {
+        return;
+    }
+    RECT outer;
+    GetWindowRect(window, &outer);
+    const DWORD style = DWORD(GetWindowLongW(window, GWL_STYLE));
+    const DWORD extendedStyle = DWORD(GetWindowLongW(window, GWL_EXSTYLE));
+    const RECT sized =
+        OuterRect(outer.left, outer.top, width,
+                  built ? std::max(int(client.bottom), height) : height, style, extendedStyle, dpi);
+    SetWindowPos(window, nullptr, 0, 0, sized.right - sized.left, sized.bottom - sized.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::SizeToText(HWND label) const {
+    const SIZE extent = TextExtent(label);
+    SetWindowPos(label, nullptr, 0, 0, extent.cx, extent.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(label, nullptr, TRUE);
 }

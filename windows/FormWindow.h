@@ -54,6 +54,10 @@ protected:
     // Sizes a caption to its text in its font.
     void SizeToText(HWND label) const;
 
+    // Places every control at the window's scale, with room for each caption in the text and
+    // font it has now, and gives them their fonts; the window grows to hold them.
+    void LayOut();
+
     int Scale(int pixels) const { return Scaled(pixels, dpi); }
 
     const WindowLayout& layout;
@@ -62,7 +66,13 @@ private:
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam);
     void CreateControls();
-    void LayOut();
+    // The width and height of the control's text in its font, and the width up to the end of
+    // its ink.
+    static SIZE TextExtent(HWND control, int* inkWidth = nullptr);
+    // What the control's text needs, as the layout's rule for room takes it.
+    int NeededWidth(std::size_t index) const;
+    // At first exactly the size given; once shown, at least as wide.
+    void SizeClientArea(int width, int height) const;
     void DockStatusBar() const;
     HWND ParentOf(const ControlLayout& control) const;
     LRESULT ColourStatic(HDC dc, HWND control) const;

@@ -1,3 +1,4 @@
+#include "RoomChecks.h"
 #include "WindowTestSupport.h"
 
 #include "AboutDesign.h"
@@ -5,6 +6,8 @@
 #include "CalculatorWindow.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -48,8 +51,13 @@ TEST_F(AboutWindow, FirstShowIsCentredWithTheFocusOnOK) {
     EXPECT_EQ(SettledFocus(first), first);
     RECT client;
     GetClientRect(box, &client);
-    EXPECT_EQ(client.right, designed::window.clientWidth);
+    const design::RoomyWindow roomy =
+        caption_room::DesignWithRoom(designed::window, AboutControl, AboutBox->Dpi());
+    std::printf("[ room     ] the about window is %d pixels wider than designed\n",
+                roomy.clientWidth - designed::window.clientWidth);
+    EXPECT_EQ(client.right, roomy.clientWidth);
     EXPECT_EQ(client.bottom, designed::window.clientHeight);
+    ExpectRoomForEveryCaption(box, designed::window, AboutControl);
     ASSERT_TRUE(designed::window.screenCentred);
     RECT outer;
     GetWindowRect(box, &outer);
@@ -162,17 +170,20 @@ TEST_F(AboutWindow, ClosingTheCalculatorEndsTheProgram) {
 }
 
 TEST_F(AboutWindow, ControlsAsLaidOut) {
+    const design::RoomyWindow roomy =
+        caption_room::DesignWithRoom(designed::window, AboutControl, AboutBox->Dpi());
     for (const design::Control& expected : designed::controls) {
         const HWND control = AboutControl(expected.name);
         const HWND parent =
             expected.parent.empty() ? AboutBox->Handle() : AboutControl(expected.parent);
         EXPECT_EQ(GetParent(control), parent) << expected.name;
         const RECT place = PlaceInParent(control);
-        EXPECT_EQ(place.left, expected.left) << expected.name;
+        const ControlPlace roomyPlace = roomy.PlaceOf(designed::window, expected.name);
+        EXPECT_EQ(place.left, roomyPlace.left) << expected.name;
         EXPECT_EQ(place.top, expected.top) << expected.name;
         // Labels size themselves to their captions.
         if (expected.kind != design::Kind::Label) {
-            EXPECT_EQ(place.right - place.left, expected.width) << expected.name;
+            EXPECT_EQ(place.right - place.left, roomyPlace.width) << expected.name;
             EXPECT_EQ(place.bottom - place.top, expected.height) << expected.name;
         }
         if (expected.kind == design::Kind::Label || expected.kind == design::Kind::Button) {

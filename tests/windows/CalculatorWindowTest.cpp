@@ -1,4 +1,5 @@
 #include "ErrorBoxWatcher.h"
+#include "RoomChecks.h"
 #include "WindowTestSupport.h"
 
 #include "AboutWindow.h"
@@ -11,6 +12,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -44,21 +46,30 @@ TEST_F(CalculatorWindow, StartsReadyForTheHourlyAmount) {
     EXPECT_NE(GetClassLongPtrW(MainForm->Handle(), GCLP_HICON), 0u);
 }
 
+// The design's places, moved by the room the captions lack in Wine's stand-in font.
+design::RoomyWindow DesignedWithRoom() {
+    return caption_room::DesignWithRoom(designed::window, CalculatorControl, MainForm->Dpi());
+}
+
 TEST_F(CalculatorWindow, LaysOutEveryControlAtItsPlace) {
     ASSERT_EQ(MainForm->Dpi(), 96) << "the tests run on a screen of 96 pixels per inch";
+    const design::RoomyWindow roomy = DesignedWithRoom();
+    std::printf("[ room     ] the calculator window is %d pixels wider than designed\n",
+                roomy.clientWidth - designed::window.clientWidth);
     for (const design::Control& expected : designed::controls) {
         const RECT place = PlaceInParent(CalculatorControl(expected.name));
-        EXPECT_EQ(place.left, expected.left) << expected.name;
+        const ControlPlace roomyPlace = roomy.PlaceOf(designed::window, expected.name);
+        EXPECT_EQ(place.left, roomyPlace.left) << expected.name;
         EXPECT_EQ(place.top, expected.top) << expected.name;
         // Labels size themselves to their captions.
         if (expected.kind != design::Kind::Label) {
-            EXPECT_EQ(place.right - place.left, expected.width) << expected.name;
+            EXPECT_EQ(place.right - place.left, roomyPlace.width) << expected.name;
             EXPECT_EQ(place.bottom - place.top, expected.height) << expected.name;
         }
     }
     RECT client;
     GetClientRect(MainForm->Handle(), &client);
-    EXPECT_EQ(client.right, designed::window.clientWidth);
+    EXPECT_EQ(client.right, roomy.clientWidth);
     EXPECT_EQ(client.bottom, designed::window.clientHeight);
     RECT outer;
     GetWindowRect(MainForm->Handle(), &outer);
@@ -67,6 +78,10 @@ TEST_F(CalculatorWindow, LaysOutEveryControlAtItsPlace) {
     ASSERT_TRUE(designed::window.resizable);
     EXPECT_TRUE(GetWindowLongW(MainForm->Handle(), GWL_STYLE) & WS_THICKFRAME);
     EXPECT_TRUE(GetWindowLongW(MainForm->StatusBar, GWL_STYLE) & SBARS_SIZEGRIP);
+}
+
+TEST_F(CalculatorWindow, NoCaptionIsCutOrCovered) {
+    ExpectRoomForEveryCaption(MainForm->Handle(), designed::window, CalculatorControl);
 }
 
 TEST_F(CalculatorWindow, TheFontsAreTheLayoutsAtItsScale) {
@@ -90,12 +105,17 @@ TEST_F(CalculatorWindow, TheFontsAreTheLayoutsAtItsScale) {
                    outer.top + 2 * (outer.bottom - outer.top)};
     SendMessageW(MainForm->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
                  reinterpret_cast<LPARAM>(&suggested));
-    const design::Control& designedHourly = Designed("Hrly");
+    // The captions measured again at that scale, where the stand-in font's widths are not
+    // twice its widths at the first.
+    const ControlPlace designedHourly = DesignedWithRoom().PlaceOf(designed::window, "Hrly");
     const RECT hourly = PlaceInParent(MainForm->Hrly);
-    const RECT expected{2 * designedHourly.left, 2 * designedHourly.top,
-                        2 * (designedHourly.left + designedHourly.width),
-                        2 * (designedHourly.top + designedHourly.height)};
+    const RECT expected{designedHourly.left, designedHourly.top,
+                        designedHourly.left + designedHourly.width,
+                        designedHourly.top + designedHourly.height};
     EXPECT_TRUE(EqualRect(&hourly, &expected));
+    EXPECT_EQ(expected.top, 2 * Designed("Hrly").top);
+    EXPECT_EQ(expected.right - expected.left, 2 * Designed("Hrly").width);
+    ExpectRoomForEveryCaption(MainForm->Handle(), designed::window, CalculatorControl);
     EXPECT_EQ(pixelHeight(MainForm->Hrly), std::pair(2 * designed::window.font.pixelHeight, false));
     EXPECT_EQ(pixelHeight(MainForm->Flag), std::pair(2 * designed::flagFont.pixelHeight, true));
     const RECT bar = PlaceInParent(MainForm->StatusBar);
@@ -119,7 +139,7 @@ TEST_F(CalculatorWindow, ResizingStretchesOnlyTheStatusBar) {
     EXPECT_TRUE(EqualRect(&button, &buttonAfter));
     // Docked to the bottom edge across the whole width, at its own height.
     const RECT bar = PlaceInParent(MainForm->StatusBar);
-    const int width = designed::window.clientWidth + 178;
+    const int width = DesignedWithRoom().clientWidth + 178;
     const int height = designed::window.clientHeight + 115;
     const RECT expected{0, height - Designed("StatusBar").height, width, height};
     EXPECT_TRUE(EqualRect(&bar, &expected));

@@ -1,15 +1,19 @@
 // Shows both windows as start-up does, takes a screenshot of each and finds in its pixels
 // where each control was drawn: the edges of every framed control (edit boxes, buttons, the
 // panel), and the ink of every caption, the status line and the picture. Each must lie where
-// the design puts it at the screen's scale. The design's tables (tests/design) are written
-// apart from the layout the windows are built from, so that the windows are judged against
-// them rather than against their own description.
+// the design puts it at the screen's scale, moved by the room that the captions lack in the
+// font they are drawn in (Wine's stand-in for the design's is wider): the layout's rule for
+// room applied to the design's table and to the captions' widths measured in the window. The
+// design's tables (tests/design) are written apart from the layout the windows are built
+// from, so that the windows are judged against them rather than against their own
+// description.
 //   layout_screenshots EXPECTED_DPI OUTPUT_DIRECTORY
 // The screenshots are kept as calculator-<dpi>.bmp and about-<dpi>.bmp.
 #include "AboutDesign.h"
 #include "AboutWindow.h"
 #include "CalculatorDesign.h"
 #include "CalculatorWindow.h"
+#include "CaptionRoom.h"
 #include "CurrencySettings.h"
 #include "EventLoop.h"
 #include "Screenshot.h"
@@ -34,10 +38,16 @@ struct Box {
     int height;
 };
 
-// Client coordinates at 96 pixels per inch, through the panel a control sits in.
-constexpr Box BoxOf(const design::Window& window, std::string_view name) {
-    const design::Control& control = ControlNamed(window, name);
-    const design::Place place = PlaceInWindow(window, control);
+// The design's places with room for the captions, in client coordinates at the screen's
+// scale, through the panel a control sits in.
+struct Placed {
+    const design::Window& window;
+    design::RoomyWindow roomy;
+};
+
+Box BoxOf(const Placed& placed, std::string_view name) {
+    const design::Control& control = ControlNamed(placed.window, name);
+    const ControlPlace place = placed.roomy.PlaceInClient(placed.window, name);
     return {control.name.data(), place.left, place.top, place.width, place.height};
 }
 
@@ -46,32 +56,29 @@ constexpr Box BoxOf(const design::Window& window, std::string_view name) {
 // wider), and the memo. A blank caption draws nothing.
 enum class Drawn { Frame, Text };
 
-std::vector<Box> BoxesOf(const design::Window& window, Drawn drawn) {
+std::vector<Box> BoxesOf(const Placed& placed, Drawn drawn) {
     std::vector<Box> boxes;
-    for (const design::Control& control : window.controls) {
+    for (const design::Control& control : placed.window.controls) {
         const bool text = (control.kind == design::Kind::Label && control.text != " ") ||
                           control.kind == design::Kind::Memo;
         const bool frame =
             control.kind == design::Kind::Edit || control.kind == design::Kind::Button ||
             control.kind == design::Kind::GlyphButton || control.kind == design::Kind::Panel;
         if (drawn == Drawn::Text ? text : frame) {
-            boxes.push_back(BoxOf(window, control.name));
+            boxes.push_back(BoxOf(placed, control.name));
         }
     }
     return boxes;
 }
 
-constexpr Box statusBar = BoxOf(design::calculator::window, "StatusBar");
-
 // The picture, drawn from the image's corner and cut at its bounds: all its columns show,
 // and a strip of panel right of them; its bottom rows do not.
-constexpr Box PictureBox() {
-    Box box = BoxOf(design::about::window, "AboutImg");
-    box.width = std::min(box.width, design::about::pictureWidth);
-    box.height = std::min(box.height, design::about::pictureHeight);
+Box PictureBox(const Placed& placed, int dpi) {
+    Box box = BoxOf(placed, "AboutImg");
+    box.width = std::min(box.width, MulDiv(design::about::pictureWidth, dpi, 96));
+    box.height = std::min(box.height, MulDiv(design::about::pictureHeight, dpi, 96));
     return box;
 }
-constexpr Box picture = PictureBox();
 
 // How far beyond its place a control's pixels are looked for: less for frames, whose
 // neighbours may come as close as 2 pixels; and how much wider than laid out a caption's text
@@ -106,8 +113,7 @@ public:
     int Scaled(int pixels) const { return MulDiv(pixels, scale, 96); }
 
     Rect Place(const Box& box) const {
-        return {Scaled(box.left), Scaled(box.top), Scaled(box.left) + Scaled(box.width),
-                Scaled(box.top) + Scaled(box.height)};
+        return {box.left, box.top, box.left + box.width, box.top + box.height};
     }
 
     bool Ink(int x, int y) const { return screenshot.At(x, y) != background; }
@@ -243,9 +249,17 @@ std::vector<Rect> PlacesBut(const Judge& judge, const std::vector<Box>& boxes, c
 
 void CheckCalculator(const Screenshot& shot, int dpi) {
     const Judge judge("calculator window", shot, dpi);
-    const std::vector<Box> frames = BoxesOf(design::calculator::window, Drawn::Frame);
+    const Placed placed{design::calculator::window,
+                        caption_room::DesignWithRoom(
+                            design::calculator::window,
+                            [](std::string_view name) { return MainForm->ControlWindow(name); },
+                            dpi)};
+    std::printf("the calculator window at %d pixels per inch is %d pixels wider than designed\n",
+                dpi,
+                placed.roomy.clientWidth - judge.Scaled(design::calculator::window.clientWidth));
+    const std::vector<Box> frames = BoxesOf(placed, Drawn::Frame);
     std::vector<Box> all = frames;
-    const std::vector<Box> captions = BoxesOf(design::calculator::window, Drawn::Text);
+    const std::vector<Box> captions = BoxesOf(placed, Drawn::Text);
     all.insert(all.end(), captions.begin(), captions.end());
     for (const Box& box : frames) {
         judge.Frame(box);
@@ -255,27 +269,33 @@ void CheckCalculator(const Screenshot& shot, int dpi) {
             judge.Caption(box, PlacesBut(judge, all, box));
         }
     }
+    const Box statusBar = BoxOf(placed, "StatusBar");
     judge.StatusBar(statusBar, PlacesBut(judge, all, statusBar));
 }
 
 void CheckAboutBox(const Screenshot& shot, int dpi) {
     const Judge judge("about window", shot, dpi);
-    const std::vector<Box> frames = BoxesOf(design::about::window, Drawn::Frame);
+    const Placed placed{design::about::window,
+                        caption_room::DesignWithRoom(
+                            design::about::window,
+                            [](std::string_view name) { return AboutBox->ControlWindow(name); },
+                            dpi)};
+    const std::vector<Box> frames = BoxesOf(placed, Drawn::Frame);
     for (const Box& box : frames) {
         judge.Frame(box);
     }
     // The panel holds the captions: only the button and the other captions are neighbours.
-    std::vector<Box> neighbours = {BoxOf(design::about::window, "OKButton")};
-    const std::vector<Box> captions = BoxesOf(design::about::window, Drawn::Text);
+    std::vector<Box> neighbours = {BoxOf(placed, "OKButton")};
+    const std::vector<Box> captions = BoxesOf(placed, Drawn::Text);
     neighbours.insert(neighbours.end(), captions.begin(), captions.end());
     for (const Box& box : neighbours) {
         if (&box != &neighbours[0]) {
             judge.Caption(box, PlacesBut(judge, neighbours, box));
         }
     }
-    judge.Picture(picture);
-    const int width = judge.Scaled(design::about::window.clientWidth);
-    const int height = judge.Scaled(design::about::window.clientHeight);
+    judge.Picture(PictureBox(placed, dpi));
+    const int width = placed.roomy.clientWidth;
+    const int height = placed.roomy.clientHeight;
     if (shot.Width() != width) {
         Fail("about window", "client area", "width", shot.Width(), width);
     }
