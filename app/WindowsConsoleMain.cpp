@@ -4,6 +4,7 @@
 // hands every other command line to the window program beside it.
 #include "CommandLine.h"
 #include "CurrencySettings.h"
+#include "ProgramCatalogue.h"
 
 #include <string>
 #include <vector>
@@ -44,9 +45,11 @@ int StartWindowProgram() {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process)) {
-        WriteAnswer({{},
-                     "paytrove: the window program paytrove.exe cannot be started\n",
-                     exitNoWindowProgram});
+        // TRANSLATORS: When the console program paytrove.com cannot start the window
+        // program beside it.
+        constexpr std::string_view cannotStart =
+            N_("the window program paytrove.exe cannot be started");
+        WriteAnswer(Refusal(ProgramCatalogue().Translate(cannotStart), exitNoWindowProgram));
         return exitNoWindowProgram;
     }
     CloseHandle(process.hThread);

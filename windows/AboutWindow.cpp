@@ -4,6 +4,7 @@
 #include "AccessibleProperties.h"
 #include "CalculatorWindow.h"
 #include "CoreText.h"
+#include "LayoutText.h"
 #include "PictureCaption.h"
 #include "Pictures.h"
 #include "ProgramIdentity.h"
@@ -27,7 +28,7 @@ std::wstring LoadedPictureCaption() {
         loaded != nullptr ? std::string_view(static_cast<const char*>(LockResource(loaded)),
                                              SizeofResource(instance, resource))
                           : std::string_view();
-    return FromCoreText(PictureCaption(text));
+    return FromCoreText(LayoutText(PictureCaption(text)));
 }
 
 // A static control stretches its bitmap to its own size (Wine always, Windows with
@@ -63,9 +64,6 @@ TAboutBox::TAboutBox(HWND owner) : FormWindow(about_layout::window) {
     for (const ControlMember& control : controlMembers) {
         this->*control.member = ControlWindow(control.name);
     }
-    const std::wstring name =
-        FromCoreText(about_layout::productName) + FromCoreText(programVersion);
-    SetWindowTextW(ProductName, name.c_str());
     SizeToText(ProductName);
     AddHint(AboutImg, LoadedPictureCaption());
     SetDialogRole(Handle());
