@@ -14,11 +14,11 @@
 
 namespace {
 
-// TRANSLATORS: The help that "paytrove --help" prints: the command, what it does and its
-// options, in a terminal 80 characters wide. Keep the options and the command as they are,
-// translate what they do and the words AMOUNT and BRACKET, and keep the descriptions in one
-// column.
 constexpr std::string_view usage =
+    // TRANSLATORS: The help that "paytrove --help" prints: the command, what it does and its
+    // options, in a terminal 80 characters wide. Keep the options and the command as they are,
+    // translate what they do and the words AMOUNT and BRACKET, and keep the descriptions in one
+    // column.
     N_("Usage: paytrove [OPTION]...\n"
        "Opens the pay calculator window; with a period option, prints what it would show.\n"
        "\n"
@@ -31,9 +31,9 @@ constexpr std::string_view usage =
        "  --help            print this help and exit\n"
        "  --version         print the version and exit\n");
 
-// TRANSLATORS: The paragraph after the options in "paytrove --help", in a terminal 80
-// characters wide: how amounts are given and written.
 constexpr std::string_view amountsNote =
+    // TRANSLATORS: The paragraph after the options in "paytrove --help", in a terminal 80
+    // characters wide: how amounts are given and written.
     N_("Amounts take a full stop as the decimal point and are printed in the locale's\n"
        "currency format.");
 

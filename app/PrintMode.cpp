@@ -19,9 +19,9 @@ TextAnswer PrintAmounts(Period period, std::string_view amount, std::string_view
     const Catalogue& catalogue = ProgramCatalogue();
     // The window's field would hand on only its first characters, without a word.
     if (FirstCodePoints(amount, entryLimit).size() < amount.size()) {
-        // TRANSLATORS: Refusal of a command line: the first %s is the amount given, in double
-        // quotes, the second the most characters a field takes, 255.
         const PluralText tooLong =
+            // TRANSLATORS: Refusal of a command line: the first %s is the amount given, in double
+            // quotes, the second the most characters a field takes, 255.
             NP_("amount %s is longer than %s character", "amount %s is longer than %s characters");
         return Refusal(FilledText(catalogue.Plural(tooLong, entryLimit),
                                   {QuotedArgument(amount), DecimalText(entryLimit)}));
@@ -35,10 +35,10 @@ TextAnswer PrintAmounts(Period period, std::string_view amount, std::string_view
     // Every character before the place of a rejection is one the syntax accepts, which is
     // one byte long, so the 1-based place counts characters as well as bytes.
     if (outcome.rejectedAt != 0) {
-        // TRANSLATORS: Refusal of a command line: the first %s is the amount given, in double
-        // quotes, the second the place (counted from 1) of its first character that is not
-        // part of an amount.
         const PluralText rejected =
+            // TRANSLATORS: Refusal of a command line: the first %s is the amount given, in double
+            // quotes, the second the place (counted from 1) of its first character that is not
+            // part of an amount.
             NP_("amount %s rejected at character %s", "amount %s rejected at character %s");
         return Refusal(FilledText(catalogue.Plural(rejected, outcome.rejectedAt),
                                   {QuotedArgument(amount), DecimalText(outcome.rejectedAt)}));

@@ -73,7 +73,7 @@ std::size_t WindowOptionArguments(const std::vector<std::string>& arguments, std
     return IsQtOptionWithValue(argument) ? 1 : 0;
 }
 
-// TRANSLATORS: A sentence of "paytrove --help", after the one on amounts: the window
-// toolkit's options, which stay as they are, are handed on to the window.
 const std::string_view windowOptionsHelp =
+    // TRANSLATORS: A sentence of "paytrove --help", after the one on amounts: the window
+    // toolkit's options, which stay as they are, are handed on to the window.
     N_("Qt's own options (-platform, -style, ...) go to the window.");

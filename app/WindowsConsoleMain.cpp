@@ -45,9 +45,9 @@ int StartWindowProgram() {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process)) {
-        // TRANSLATORS: When the console program paytrove.com cannot start the window
-        // program beside it.
         constexpr std::string_view cannotStart =
+            // TRANSLATORS: When the console program paytrove.com cannot start the window
+            // program beside it.
             N_("the window program paytrove.exe cannot be started");
         WriteAnswer(Refusal(ProgramCatalogue().Translate(cannotStart), exitNoWindowProgram));
         return exitNoWindowProgram;

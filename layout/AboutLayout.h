@@ -20,9 +20,9 @@ inline constexpr std::string_view spokenProductName = N_("%s version %s");
 // 60 characters.
 inline constexpr std::string_view memoHint = N_("Do I have to pay for this? Can I copy this?");
 
-// TRANSLATORS: The distribution notice at the foot of the about window, in a box of three
-// lines that scrolls; %s is the program's name.
 inline constexpr std::string_view distributionNotice =
+    // TRANSLATORS: The distribution notice at the foot of the about window, in a box of three
+    // lines that scrolls; %s is the program's name.
     N_("%s is free: nobody has to pay for it, at home or at work. "
        "You may copy it and give it to anyone you like, as long as you pass it on whole and "
        "unchanged and ask nothing for it. "

@@ -12,9 +12,9 @@ namespace calculator_layout {
 // TRANSLATORS: The hint over each of the five period fields; screen readers read it as the
 // field's description. One line of about 60 characters.
 inline constexpr std::string_view periodHint = N_("Enter a value then hit <tab> to recalculate");
-// TRANSLATORS: The hint over the tax-bracket field; screen readers read it as the field's
-// description. One line of about 70 characters.
 inline constexpr std::string_view taxHint =
+    // TRANSLATORS: The hint over the tax-bracket field; screen readers read it as the field's
+    // description. One line of about 70 characters.
     N_("Press <tab> to calculate net income, clear to reinstate gross income");
 // TRANSLATORS: The hint over the About button; screen readers read it as the button's
 // description. One line of about 60 characters.
