@@ -22,3 +22,12 @@ endif()
 file(READ ${TEMPLATE} text)
 string(REGEX REPLACE "\"POT-Creation-Date: [^\"]*\"\n" "" text "${text}")
 file(WRITE ${TEMPLATE} "${text}")
+# With COMMITTED: fails when the template there is not the one the sources make.
+if(DEFINED COMMITTED)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${COMMITTED} ${TEMPLATE}
+        RESULT_VARIABLE differs)
+    if(differs)
+        message(FATAL_ERROR "${COMMITTED} is out of date: the sources' texts have changed. "
+            "Make it anew with the paytrove_template target and commit it.")
+    endif()
+endif()
