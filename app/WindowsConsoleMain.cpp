@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "CurrencySettings.h"
 #include "ProgramCatalogue.h"
+#include "WindowsCatalogue.h"
 
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ int StartWindowProgram() {
 int wmain(int argc, wchar_t* argv[]) {
     // The user's regional format decides how every amount is written.
     ReadCurrencySettings();
+    // And the user's display language the language of every word around them.
+    ChooseCatalogue(WindowsCatalogue());
     const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     std::vector<const char*> pointers;
     for (const std::string& argument : arguments)
