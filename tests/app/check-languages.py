@@ -90,6 +90,9 @@ WINDOWS = [
     ({"LC_ALL": "de_DE.UTF-8"}, "de", EUROS, "utf-8"),
     ({"LC_ALL": "ja_JP.UTF-8"}, "ja", ("￥21", "￥170", "￥850", "￥3,683", "￥44,200"), "utf-8"),
     ({"LC_ALL": "en_US.UTF-8"}, None, DOLLARS, "utf-8"),
+    # LANGUAGE, which gettext reads on Windows too, comes before the user's own languages.
+    ({"LC_ALL": "de_DE.UTF-8", "LANGUAGE": "en"}, None, EUROS, "utf-8"),
+    ({"LC_ALL": "en_US.UTF-8", "LANGUAGE": "pt_PT:de"}, "de", DOLLARS, "utf-8"),
 ]
 
 
