@@ -93,6 +93,12 @@ TextAnswer Refusal(std::string_view message, int exitStatus) {
     return answer;
 }
 
+TextAnswer WriteFailure() {
+    // TRANSLATORS: When the command line's answer cannot be written, as to a full disk.
+    constexpr std::string_view cannotWrite = N_("standard output cannot be written");
+    return Refusal(ProgramCatalogue().Translate(cannotWrite), exitWriteFailed);
+}
+
 std::string EscapedText(std::string_view text) {
     std::string out;
     AppendShown(out, text, text.size(), false);
