@@ -1,10 +1,5 @@
 #pragma once
 
-#include "JoinedText.h"
-#include "ProgramIdentity.h"
-
-#include <string_view>
-
 #include "TextMarkers.h"
 
 #include <string_view>
