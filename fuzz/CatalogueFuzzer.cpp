@@ -1,5 +1,5 @@
 // Fuzzes the reader of compiled catalogues and of their plural rules with whatever bytes come:
-// a catalogue read from them either translates or gives the English back, never reads outside
+// a catalogue read from them either translates or gives the text back, never reads outside
 // them, and its plural rule always picks one of its forms. The same bytes are read as a
 // header's Plural-Forms line as well, where the parser meets expressions at once.
 
@@ -23,10 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const MoCatalogue catalogue(bytes);
     for (std::size_t index = 0; index < catalogue.Size(); ++index) {
         const std::string key(catalogue.KeyAt(index));
+        // A key out of order is not found, and stands for itself.
         const std::string_view translated = catalogue.Translate(key);
-        Require(key.empty() || (translated.data() >= bytes.data() &&
-                                translated.data() + translated.size() <= bytes.data() + size),
-                "a translation lies inside the catalogue");
+        const auto inside = [&](std::string_view text) {
+            return translated.data() >= text.data() &&
+                   translated.data() + translated.size() <= text.data() + text.size();
+        };
+        Require(inside(bytes) || inside(key), "a translation lies inside the catalogue");
         for (unsigned long count : counts) {
             catalogue.Plural({key, "plural"}, count);
         }
