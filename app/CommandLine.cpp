@@ -1,52 +1,74 @@
 #include "CommandLine.h"
 
+#include "FormattedText.h"
 #include "LocaleCharacterSet.h"
 #include "PrintMode.h"
+#include "ProgramCatalogue.h"
 #include "ProgramIdentity.h"
 #include "WindowOptions.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// The help, in two parts around what it says of the window toolkit's own options.
-constexpr std::string_view usageBeforeWindowOptions =
-    "Usage: paytrove [OPTION]...\n"
-    "Opens the pay calculator window; with a period option, prints what it would show.\n"
-    "\n"
-    "  --hourly AMOUNT   work out every period from an hourly amount\n"
-    "  --daily AMOUNT    work out every period from a daily amount\n"
-    "  --weekly AMOUNT   work out every period from a weekly amount\n"
-    "  --monthly AMOUNT  work out every period from a monthly amount\n"
-    "  --yearly AMOUNT   work out every period from a yearly amount\n"
-    "  --tax BRACKET     net amounts for a tax bracket in percent (15 for 15%)\n"
-    "  --help            print this help and exit\n"
-    "  --version         print the version and exit\n"
-    "\n"
-    "Amounts take a full stop as the decimal point and are printed in the locale's\n"
-    "currency format.";
+constexpr std::string_view usage =
+    // TRANSLATORS: The help that "paytrove --help" prints: the command, what it does and its
+    // options, in a terminal 80 characters wide. Keep the options and the command as they are,
+    // translate what they do and the words AMOUNT and BRACKET, and keep the descriptions in one
+    // column.
+    N_("Usage: paytrove [OPTION]...\n"
+       "Opens the pay calculator window; with a period option, prints what it would show.\n"
+       "\n"
+       "  --hourly AMOUNT   work out every period from an hourly amount\n"
+       "  --daily AMOUNT    work out every period from a daily amount\n"
+       "  --weekly AMOUNT   work out every period from a weekly amount\n"
+       "  --monthly AMOUNT  work out every period from a monthly amount\n"
+       "  --yearly AMOUNT   work out every period from a yearly amount\n"
+       "  --tax BRACKET     net amounts for a tax bracket in percent (15 for 15%)\n"
+       "  --help            print this help and exit\n"
+       "  --version         print the version and exit\n");
 
-constexpr std::string_view usageAfterWindowOptions = "\n"
-                                                     "\n"
-                                                     "Example: paytrove --yearly 52000 --tax 15\n";
+constexpr std::string_view amountsNote =
+    // TRANSLATORS: The paragraph after the options in "paytrove --help", in a terminal 80
+    // characters wide: how amounts are given and written.
+    N_("Amounts take a full stop as the decimal point and are printed in the locale's\n"
+       "currency format.");
+
+// TRANSLATORS: The last line of "paytrove --help": an example command, kept as it is.
+constexpr std::string_view example = N_("Example: paytrove --yearly 52000 --tax 15");
+
+// TRANSLATORS: Joins two sentences of one paragraph of "paytrove --help", as your language
+// does.
+constexpr std::string_view twoSentences = NC_("help sentences", "%s %s");
 
 std::string Usage() {
-    return std::string(usageBeforeWindowOptions) + std::string(windowOptionsHelp) +
-           std::string(usageAfterWindowOptions);
+    const Catalogue& catalogue = ProgramCatalogue();
+    std::string notes(catalogue.Translate(amountsNote));
+    if (!windowOptionsHelp.empty()) {
+        notes = FilledText(catalogue.Translate(twoSentences),
+                           {notes, catalogue.Translate(windowOptionsHelp)});
+    }
+    return std::string(catalogue.Translate(usage)) + "\n" + notes + "\n\n" +
+           std::string(catalogue.Translate(example)) + "\n";
 }
 
-constexpr std::string_view usageHint = "Try \"paytrove --help\" for more information.\n";
+// TRANSLATORS: After each refusal of a command line, on a line of its own.
+constexpr std::string_view usageHint = N_("Try \"paytrove --help\" for more information.");
 
 constexpr std::string_view taxOption = "--tax";
 
 // Everything after it is an argument, never an option, as in every GNU program.
 constexpr std::string_view endOfOptions = "--";
 
-TextAnswer UsageRefusal(std::string_view message) {
-    TextAnswer answer = Refusal(message);
-    answer.standardError += usageHint;
+// A refusal of the command line: the message's format translated, with its arguments.
+TextAnswer UsageRefusal(std::string_view message,
+                        std::initializer_list<std::string_view> arguments = {}) {
+    const Catalogue& catalogue = ProgramCatalogue();
+    TextAnswer answer = Refusal(FilledText(catalogue.Translate(message), arguments));
+    answer.standardError.append(catalogue.Translate(usageHint)).append("\n");
     return answer;
 }
 
@@ -69,16 +91,17 @@ std::optional<Period> FindPeriodOption(std::string_view argument) {
     return std::nullopt;
 }
 
-// "--hourly, --daily, --weekly, --monthly and --yearly"
-std::string PeriodOptionList() {
-    std::string list;
-    for (Period period : allPeriods) {
-        if (period != allPeriods.front()) {
-            list += period == allPeriods.back() ? " and " : ", ";
-        }
-        list += NamesOf(period).option;
+// The refusals that list the five period options give them in period order.
+TextAnswer PeriodOptionsRefusal(std::string_view message, std::string_view option = {}) {
+    const auto name = [](Period period) { return NamesOf(period).option; };
+    if (option.empty()) {
+        return UsageRefusal(message,
+                            {name(Period::hourly), name(Period::daily), name(Period::weekly),
+                             name(Period::monthly), name(Period::yearly)});
     }
-    return list;
+    return UsageRefusal(message,
+                        {option, name(Period::hourly), name(Period::daily), name(Period::weekly),
+                         name(Period::monthly), name(Period::yearly)});
 }
 
 // The arguments in UTF-8, as the rest of the program reads text.
@@ -101,7 +124,8 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
         if (optionsEnded) {
-            return UsageRefusal("unexpected argument " + QuotedArgument(argument));
+            // TRANSLATORS: Refusal of a command line: %s is the argument, in double quotes.
+            return UsageRefusal(N_("unexpected argument %s"), {QuotedArgument(argument)});
         }
         // The value of one of our options: attached after "=", or the next argument.
         const auto valueOf = [&](std::string_view name) -> std::optional<std::string_view> {
@@ -127,12 +151,16 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
         }
         if (const std::optional<Period> option = FindPeriodOption(argument)) {
             if (period) {
-                return UsageRefusal("give only one of " + PeriodOptionList());
+                // TRANSLATORS: Refusal of a command line with two period options; each %s is
+                // one of the options, which stay as they are.
+                return PeriodOptionsRefusal(N_("give only one of %s, %s, %s, %s and %s"));
             }
             const std::string_view name = NamesOf(*option).option;
             const std::optional<std::string_view> value = valueOf(name);
             if (!value) {
-                return UsageRefusal(std::string(name) + " needs an amount");
+                // TRANSLATORS: Refusal of a command line: %s is the period option that
+                // ends it without an amount ("--hourly").
+                return UsageRefusal(N_("%s needs an amount"), {name});
             }
             period = option;
             amount = *value;
@@ -140,11 +168,14 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
         }
         if (argument == taxOption || AttachedValue(argument, taxOption)) {
             if (bracket) {
-                return UsageRefusal("give --tax only once");
+                // TRANSLATORS: Refusal of a command line: %s is the option "--tax", given twice.
+                return UsageRefusal(N_("give %s only once"), {taxOption});
             }
             bracket = valueOf(taxOption);
             if (!bracket) {
-                return UsageRefusal("--tax needs a bracket");
+                // TRANSLATORS: Refusal of a command line: %s is the option "--tax", which ends
+                // it without a tax bracket.
+                return UsageRefusal(N_("%s needs a bracket"), {taxOption});
             }
             continue;
         }
@@ -153,15 +184,18 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
             continue;
         }
         if (argument.starts_with("-") && argument.size() > 1) {
-            return UsageRefusal("unknown option " + QuotedArgument(argument));
+            // TRANSLATORS: Refusal of a command line: %s is the option, in double quotes.
+            return UsageRefusal(N_("unknown option %s"), {QuotedArgument(argument)});
         }
-        return UsageRefusal("unexpected argument " + QuotedArgument(argument));
+        return UsageRefusal(N_("unexpected argument %s"), {QuotedArgument(argument)});
     }
     if (period) {
         return PrintAmounts(*period, amount, bracket.value_or(""));
     }
     if (bracket) {
-        return UsageRefusal("--tax needs one of " + PeriodOptionList());
+        // TRANSLATORS: Refusal of a command line with a tax bracket but no amount: the first
+        // %s is "--tax", the others the five period options, which stay as they are.
+        return PeriodOptionsRefusal(N_("%s needs one of %s, %s, %s, %s and %s"), taxOption);
     }
     return std::nullopt;
 }

@@ -18,7 +18,7 @@ int WriteAnswer(const TextAnswer& answer) {
     const bool written = Write(stdout, answer.standardOutput) && std::fflush(stdout) == 0;
     Write(stderr, answer.standardError);
     if (!written) {
-        std::fputs("paytrove: standard output cannot be written\n", stderr);
+        Write(stderr, WriteFailure().standardError);
         return exitWriteFailed;
     }
     return answer.exitStatus;

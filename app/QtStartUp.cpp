@@ -4,14 +4,17 @@
 #include "Accessibility.h"
 #include "CalculatorWindow.h"
 #include "CoreText.h"
-#include "Pictures.h"
 #include "Fonts.h"
+#include "Pictures.h"
 #include "ProgramIdentity.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace {
 
@@ -51,6 +54,18 @@ void SetUpApplication() {
     // The windows' font, which their message boxes and tool tips share.
     QApplication::setFont(LayoutFont(formFont));
     InstallAccessibleInterfaces();
+}
+
+void LoadToolkitTranslation(const std::string& language) {
+    if (language.empty() || language == "en") {
+        return;
+    }
+    // Kept for as long as the application runs.
+    static QTranslator translator;
+    if (translator.load(QLocale(QString::fromStdString(language)), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&translator);
+    }
 }
 
 void CreateForms() {

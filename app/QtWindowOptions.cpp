@@ -1,5 +1,7 @@
 #include "WindowOptions.h"
 
+#include "TextMarkers.h"
+
 namespace {
 
 // Qt's own options, each of which Qt also takes with two dashes. Those that take a value
@@ -72,4 +74,6 @@ std::size_t WindowOptionArguments(const std::vector<std::string>& arguments, std
 }
 
 const std::string_view windowOptionsHelp =
-    " Qt's own options (-platform, -style, ...) go to the window.";
+    // TRANSLATORS: A sentence of "paytrove --help", after the one on amounts: the window
+    // toolkit's options, which stay as they are, are handed on to the window.
+    N_("Qt's own options (-platform, -style, ...) go to the window.");

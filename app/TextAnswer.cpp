@@ -1,5 +1,7 @@
 #include "TextAnswer.h"
 
+#include "FormattedText.h"
+#include "ProgramCatalogue.h"
 #include "Utf8.h"
 
 #include <optional>
@@ -84,11 +86,17 @@ std::size_t AppendShown(std::string& out, std::string_view text, std::size_t lim
 
 } // namespace
 
-TextAnswer Refusal(std::string_view message) {
+TextAnswer Refusal(std::string_view message, int exitStatus) {
     TextAnswer answer;
     answer.standardError.append(programName).append(message).append("\n");
-    answer.exitStatus = exitRefused;
+    answer.exitStatus = exitStatus;
     return answer;
+}
+
+TextAnswer WriteFailure() {
+    // TRANSLATORS: When the command line's answer cannot be written, as to a full disk.
+    constexpr std::string_view cannotWrite = N_("standard output cannot be written");
+    return Refusal(ProgramCatalogue().Translate(cannotWrite), exitWriteFailed);
 }
 
 std::string EscapedText(std::string_view text) {
@@ -102,7 +110,11 @@ std::string QuotedArgument(std::string_view argument) {
     const std::size_t taken = AppendShown(out, argument, shownCharacters, true);
     out += '"';
     if (taken < argument.size()) {
-        out += "... (" + std::to_string(argument.size()) + " bytes)";
+        // TRANSLATORS: An argument of a command line that a refusal names, cut short: the
+        // first %s is its start in double quotes, the second its length in bytes.
+        const PluralText shortened = NP_("%s... (%s byte)", "%s... (%s bytes)");
+        return FilledText(ProgramCatalogue().Plural(shortened, argument.size()),
+                          {out, DecimalText(argument.size())});
     }
     return out;
 }

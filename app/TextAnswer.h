@@ -18,7 +18,10 @@ struct TextAnswer {
 };
 
 // A refusal: "paytrove: " and the message on standard error, nothing on standard output.
-TextAnswer Refusal(std::string_view message);
+TextAnswer Refusal(std::string_view message, int exitStatus = exitRefused);
+
+// What standard error says when standard output cannot take the answer.
+TextAnswer WriteFailure();
 
 // A UTF-8 text as a terminal can show it safely: control characters, line and paragraph
 // separators, bidirectional overrides and the bytes of invalid UTF-8 written as escapes

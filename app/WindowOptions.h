@@ -13,5 +13,6 @@
 // arguments[at] is none of them.
 std::size_t WindowOptionArguments(const std::vector<std::string>& arguments, std::size_t at);
 
-// What the help says of them: a sentence that follows another on its line, or nothing.
+// What the help says of them: a sentence (marked for translation) that follows another on its
+// line, or nothing.
 extern const std::string_view windowOptionsHelp;

@@ -56,7 +56,7 @@ int WriteAnswer(const TextAnswer& answer) {
     const bool written = Write(STD_OUTPUT_HANDLE, answer.standardOutput);
     Write(STD_ERROR_HANDLE, answer.standardError);
     if (!written) {
-        Write(STD_ERROR_HANDLE, "paytrove: standard output cannot be written\n");
+        Write(STD_ERROR_HANDLE, WriteFailure().standardError);
         return exitWriteFailed;
     }
     return answer.exitStatus;

@@ -4,6 +4,8 @@
 // hands every other command line to the window program beside it.
 #include "CommandLine.h"
 #include "CurrencySettings.h"
+#include "ProgramCatalogue.h"
+#include "WindowsCatalogue.h"
 
 #include <string>
 #include <vector>
@@ -44,9 +46,11 @@ int StartWindowProgram() {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         nullptr, &startup, &process)) {
-        WriteAnswer({{},
-                     "paytrove: the window program paytrove.exe cannot be started\n",
-                     exitNoWindowProgram});
+        constexpr std::string_view cannotStart =
+            // TRANSLATORS: When the console program paytrove.com cannot start the window
+            // program beside it.
+            N_("the window program paytrove.exe cannot be started");
+        WriteAnswer(Refusal(ProgramCatalogue().Translate(cannotStart), exitNoWindowProgram));
         return exitNoWindowProgram;
     }
     CloseHandle(process.hThread);
@@ -59,6 +63,8 @@ int StartWindowProgram() {
 int wmain(int argc, wchar_t* argv[]) {
     // The user's regional format decides how every amount is written.
     ReadCurrencySettings();
+    // And the user's display language the language of every word around them.
+    ChooseCatalogue(WindowsCatalogue());
     const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     std::vector<const char*> pointers;
     for (const std::string& argument : arguments)

@@ -4,22 +4,15 @@
 #include "EntrySyntax.h"
 #include "ExtendedPrecision.h"
 #include "FormattedText.h"
-#include "JoinedText.h"
-#include "NetIncome.h"
 #include "ProgramIdentity.h"
+#include "TextMarkers.h"
 #include "Utf8.h"
 
 namespace {
 
-constexpr std::string_view welcomeTo = "Welcome to ";
-constexpr std::string_view welcome = joinedText<welcomeTo, programName>;
 // A string rather than a view: g++ 12 at -O3 takes the copy of a one-character view into a
 // fresh string for an overlapping copy and warns (-Wrestrict); a string's copy it does not.
 const std::string blank = " ";
-constexpr std::string_view grossIncome = "Gross Income";
-constexpr std::string_view netIncome = "Net Income";
-constexpr std::string_view noSalary = "Salary data isn't valid.";
-constexpr std::string_view rejectedBracket = "%s is not a valid entry.";
 
 } // namespace
 
@@ -27,10 +20,42 @@ std::string ErrorText(const std::exception& error) {
     return std::string(error.what()) + ".";
 }
 
+CalculatorTexts::CalculatorTexts(const Catalogue& catalogue)
+    // TRANSLATORS: Status line, when the calculator window opens; %s is the program's name.
+    // About 40 characters fit.
+    : welcome(FormatText(catalogue.Translate(N_("Welcome to %s")), programName)),
+      // TRANSLATORS: Beside the yearly field once amounts are shown, and before them where
+      // they are printed and spoken: the amounts are before tax. About 16 characters fit.
+      grossIncome(catalogue.Translate(N_("Gross Income"))),
+      // TRANSLATORS: Beside the yearly field once a tax bracket is given, and before the
+      // amounts where they are printed and spoken: the amounts are after tax. About 16
+      // characters fit.
+      netIncome(catalogue.Translate(N_("Net Income"))),
+      // TRANSLATORS: Status line (and the command line's refusal), when a tax bracket is
+      // given before any amount. About 40 characters fit.
+      noSalary(catalogue.Translate(N_("Salary data isn't valid."))),
+      // TRANSLATORS: Status line (and the command line's refusal), when the tax bracket is
+      // not a number; %s is the text of the tax-bracket field. About 40 characters fit.
+      rejectedBracket(catalogue.Translate(N_("%s is not a valid entry."))),
+      // TRANSLATORS: The error box, when an amount is too large for any period's figure.
+      overflow(catalogue.Translate(N_("Floating point overflow."))),
+      // TRANSLATORS: The error box, when the tax-bracket field holds more text than a status
+      // line can take; %s is the limit, 4096.
+      formatTooLong(FormatText(catalogue.Plural(NP_("Format result longer than %s character.",
+                                                    "Format result longer than %s characters."),
+                                                formatLimit),
+                               DecimalText(formatLimit))) {
+    for (std::size_t row = 0; row < netCommentCount; ++row) {
+        netComments[row] = ::netComments[row] == blank ? ::netComments[row]
+                                                       : catalogue.Translate(::netComments[row]);
+    }
+}
+
 Outcome Calculator::Start() {
-    *this = Calculator{};
+    gross = {};
+    salaryValid = false;
     Outcome outcome;
-    outcome.statusLine = welcome;
+    outcome.statusLine = words.welcome;
     outcome.grossNetLabel = blank;
     return outcome;
 }
@@ -53,14 +78,14 @@ Outcome Calculator::Recalculate(Period period, std::string_view fieldText,
         // overflows in one period leaves the calculator as it was.
         gross = ConvertPeriods(period, entered);
         salaryValid = true;
-    } catch (const EOverflow& error) {
-        outcome.error = ErrorText(error);
+    } catch (const EOverflow&) {
+        outcome.error = std::string(words.overflow);
         return outcome;
     }
     outcome.amounts = GrossTexts();
     // Set before the bracket is looked at: a bracket that turns out invalid must not leave
     // gross amounts labelled as net.
-    outcome.grossNetLabel = grossIncome;
+    outcome.grossNetLabel = std::string(words.grossIncome);
     if (!taxText.empty()) {
         Outcome net = TaxChange(taxText);
         if (net.amounts) {
@@ -81,7 +106,7 @@ Outcome Calculator::TaxChange(std::string_view taxText) const {
     Outcome outcome;
     outcome.statusLine = blank;
     if (!salaryValid) {
-        outcome.statusLine = noSalary;
+        outcome.statusLine = words.noSalary;
         outcome.beep = true;
         return outcome;
     }
@@ -89,7 +114,7 @@ Outcome Calculator::TaxChange(std::string_view taxText) const {
     // as a bracket, and rejected.
     if (taxText.empty()) {
         outcome.amounts = GrossTexts();
-        outcome.grossNetLabel = grossIncome;
+        outcome.grossNetLabel = std::string(words.grossIncome);
         return outcome;
     }
     Figure bracket;
@@ -98,15 +123,15 @@ Outcome Calculator::TaxChange(std::string_view taxText) const {
         // Stored before the verdict is looked at, as for a period entry.
         bracket = ToFigure(entry.value);
         if (!entry.accepted() || FromFigure(bracket) < 0) {
-            outcome.statusLine = FormatText(rejectedBracket, taxText);
+            outcome.statusLine = FormatText(words.rejectedBracket, taxText);
             outcome.beep = true;
             return outcome;
         }
-    } catch (const EOverflow& error) {
-        outcome.error = ErrorText(error);
+    } catch (const EOverflow&) {
+        outcome.error = std::string(words.overflow);
         return outcome;
-    } catch (const EFormatTooLong& error) {
-        outcome.error = ErrorText(error);
+    } catch (const EFormatTooLong&) {
+        outcome.error = words.formatTooLong;
         return outcome;
     }
     const Figure netFactor = NetFactor(bracket);
@@ -115,8 +140,8 @@ Outcome Calculator::TaxChange(std::string_view taxText) const {
         texts[period] = CurrencyText(NetAmount(gross[period], netFactor));
     }
     outcome.amounts = std::move(texts);
-    outcome.statusLine = NetComment(netFactor);
-    outcome.grossNetLabel = netIncome;
+    outcome.statusLine = words.netComments[NetCommentRow(netFactor)];
+    outcome.grossNetLabel = std::string(words.netIncome);
     return outcome;
 }
 

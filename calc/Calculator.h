@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Catalogue.h"
+#include "NetIncome.h"
 #include "PeriodConversion.h"
 
 #include <array>
@@ -23,22 +25,42 @@ struct Outcome {
     // or 0. The window leaves a rejected text where it is without a word; a front end that
     // cannot show the text being typed has to say so.
     std::size_t rejectedAt = 0;
-    // What the error box shows for an error that ended the operation (ErrorText). Whatever
-    // the operation had changed before it stays changed.
+    // What the error box shows for an error that ended the operation, a whole sentence.
+    // Whatever the operation had changed before it stays changed.
     std::optional<std::string> error;
 };
 
 // A period field hands on no more than this many characters (code points) of its text.
 inline constexpr std::size_t entryLimit = 255;
 
-// What the error box shows for an error: its message and a full stop.
+// What the error box shows for an error that no operation foresaw: its message, which is
+// English, and a full stop.
 std::string ErrorText(const std::exception& error);
+
+// Everything the calculator writes, in one language: looked up in a catalogue once, when a
+// window or an answer is made, so that leaving a field looks nothing up.
+struct CalculatorTexts {
+    explicit CalculatorTexts(const Catalogue& catalogue = English());
+
+    std::string welcome;
+    std::string_view grossIncome;
+    std::string_view netIncome;
+    std::string_view noSalary;
+    // With "%s" for the rejected text.
+    std::string_view rejectedBracket;
+    std::array<std::string_view, netCommentCount> netComments;
+    // The error box's sentences.
+    std::string_view overflow;
+    std::string formatTooLong;
+};
 
 // The pay calculator: the five gross figures and whether an entry has been accepted yet,
 // and the rules of what leaving each field does with them. Amounts are written as currency
 // texts under the process-wide currency settings.
 class Calculator {
 public:
+    explicit Calculator(const Catalogue& catalogue = English()) : words(catalogue) {}
+
     // A fresh start: no salary yet, and the window's opening texts.
     Outcome Start();
 
@@ -61,6 +83,7 @@ public:
 private:
     std::array<std::string, periodCount> GrossTexts() const;
 
+    CalculatorTexts words;
     GrossFigures gross{};
     bool salaryValid = false;
 };

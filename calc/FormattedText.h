@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +16,18 @@ public:
     EFormatTooLong() : std::length_error("Format result longer than 4096 characters") {}
 };
 
-// format with its one "%s" replaced by argument, both UTF-8. A result longer than
-// formatLimit is refused with EFormatTooLong.
-std::string FormatText(std::string_view format, std::string_view argument);
+// format with its placeholders filled in, all UTF-8, the same in every locale: "%s" takes the
+// next argument, "%2$s" the second (so that a translation can put them in its own order),
+// "%%" is a percent sign; anything else is left as it is. A placeholder past the arguments
+// stays as it is. A result longer than formatLimit is refused with EFormatTooLong.
+std::string FormatText(std::string_view format, std::initializer_list<std::string_view> arguments);
+
+// The same without the limit, for texts that are never a status line's.
+std::string FilledText(std::string_view format, std::initializer_list<std::string_view> arguments);
+
+inline std::string FormatText(std::string_view format, std::string_view argument) {
+    return FormatText(format, {argument});
+}
+
+// A count in decimal digits, the same in every locale.
+std::string DecimalText(std::size_t count);

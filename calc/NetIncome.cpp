@@ -1,30 +1,45 @@
 #include "NetIncome.h"
 
-#include <array>
+#include "TextMarkers.h"
 
 namespace {
 
 // 0.01 is the extended value nearest to one hundredth, just below it.
 constexpr Extended hundredth = 0.01L;
 
-struct CommentRow {
+struct CommentLimit {
     Extended limit;
     bool limitIncluded;
-    std::string_view comment;
 };
 
 // The first row whose limit the net factor lies under (or on, where included) gives the
-// comment. 0.2 and 0.6 are the extended values just above their decimals, 0.95 just below.
-constexpr std::array<CommentRow, 4> comments{{
-    {0.0L, true, "Get real, it's never THAT bad!"},
-    {0.2L, false, "Let me guess... child support for 14 kids?"},
-    {0.6L, false, "Where do you live, Sweden?"},
-    {0.95L, false, " "},
+// comment of the same row; above them all, the last comment. 0.2 and 0.6 are the extended
+// values just above their decimals, 0.95 just below.
+constexpr std::array<CommentLimit, netCommentCount - 1> limits{{
+    {0.0L, true},
+    {0.2L, false},
+    {0.6L, false},
+    {0.95L, false},
 }};
 
-constexpr std::string_view lowTaxComment = "So you bank on the Grand Cayman Islands, ay?";
-
 } // namespace
+
+const std::array<std::string_view, netCommentCount> netComments{
+    // TRANSLATORS: Status line, after a tax bracket over 100 %: a joke about a tax that
+    // takes more than the whole pay. About 40 characters fit.
+    N_("Get real, it's never THAT bad!"),
+    // TRANSLATORS: Status line, after a tax bracket of 80 % to 100 %: a joke about an
+    // enormous tax, said in the spirit rather than word for word. About 40 characters fit.
+    N_("Let me guess... child support for 14 kids?"),
+    // TRANSLATORS: Status line, after a tax bracket of 40 % to 80 %: a joke naming a
+    // country known for its high taxes (for your readers). About 40 characters fit.
+    N_("Where do you live, Sweden?"),
+    // The status line says nothing for a bracket of 5 % to 40 %.
+    " ",
+    // TRANSLATORS: Status line, after a tax bracket under 5 %: a joke naming a tax haven
+    // (for your readers). About 40 characters fit.
+    N_("So you bank on the Grand Cayman Islands, ay?"),
+};
 
 Figure NetFactor(Figure bracket) {
     const Extended tax = FromFigure(bracket) * hundredth;
@@ -36,12 +51,13 @@ Extended NetAmount(Figure gross, Figure netFactor) {
     return FromFigure(gross) * FromFigure(netFactor);
 }
 
-std::string_view NetComment(Figure netFactor) {
+std::size_t NetCommentRow(Figure netFactor) {
     const Extended factor = FromFigure(netFactor);
-    for (const CommentRow& row : comments) {
-        if (factor < row.limit || (row.limitIncluded && factor == row.limit)) {
-            return row.comment;
+    for (std::size_t row = 0; row < limits.size(); ++row) {
+        if (factor < limits[row].limit ||
+            (limits[row].limitIncluded && factor == limits[row].limit)) {
+            return row;
         }
     }
-    return lowTaxComment;
+    return limits.size();
 }

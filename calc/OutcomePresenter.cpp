@@ -24,7 +24,7 @@ void OutcomePresenter::Show(const Outcome& outcome) {
 
 void OutcomePresenter::Present(const Outcome& outcome) {
     Show(outcome);
-    std::string message = Announcement(outcome);
+    std::string message = Announcement(outcome, texts);
     // Leaving a field whose amount did not change shows the same amounts again.
     if (!message.empty() && (message != lastAnnouncement || outcome.beep)) {
         view.Announce(message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Announcement.h"
 #include "Calculator.h"
 #include "OutcomeView.h"
 
@@ -10,7 +11,9 @@
 // beeps, for a rejection is spoken every time. An outcome with nothing to read says nothing.
 class OutcomePresenter {
 public:
-    explicit OutcomePresenter(OutcomeView& windowView) : view(windowView) {}
+    // The announcements are made in the catalogue's language.
+    explicit OutcomePresenter(OutcomeView& windowView, const Catalogue& catalogue = English())
+        : view(windowView), texts(catalogue) {}
 
     // Writes the texts, beeps and hands on the error; speaks nothing and remembers nothing,
     // as for the window's opening texts.
@@ -20,5 +23,6 @@ public:
 
 private:
     OutcomeView& view;
+    AnnouncementTexts texts;
     std::string lastAnnouncement;
 };

@@ -9,10 +9,30 @@
 // button and the status line.
 namespace calculator_layout {
 
-inline constexpr std::string_view periodHint = "Enter a value then hit <tab> to recalculate";
+// TRANSLATORS: The hint over each of the five period fields; screen readers read it as the
+// field's description. One line of about 60 characters.
+inline constexpr std::string_view periodHint = N_("Enter a value then hit <tab> to recalculate");
 inline constexpr std::string_view taxHint =
-    "Press <tab> to calculate net income, clear to reinstate gross income";
-inline constexpr std::string_view aboutHint = "Who did this, and how you can use this";
+    // TRANSLATORS: The hint over the tax-bracket field; screen readers read it as the field's
+    // description. One line of about 70 characters.
+    N_("Press <tab> to calculate net income, clear to reinstate gross income");
+// TRANSLATORS: The hint over the About button; screen readers read it as the button's
+// description. One line of about 60 characters.
+inline constexpr std::string_view aboutHint = N_("Who did this, and how you can use this");
+
+// TRANSLATORS: Read by screen readers as the description of the label that shows "Gross
+// Income" or "Net Income".
+inline constexpr std::string_view flagDescription = NC_("accessible description", "Gross or net");
+// TRANSLATORS: The caption of the button that opens the about window, beside a small picture,
+// and its name for screen readers. About 8 characters fit.
+inline constexpr std::string_view about = NC_("button", "About");
+// TRANSLATORS: The caption in front of the tax-bracket field: the bracket is given in percent,
+// 15 for 15 %. About 107 pixels, some 21 characters, fit.
+inline constexpr std::string_view taxCaption = N_("Tax bracket (15%=15):");
+// TRANSLATORS: Read by screen readers as the name of the tax-bracket field.
+inline constexpr std::string_view taxName = NC_("field name", "Tax bracket");
+// TRANSLATORS: Read by screen readers as the name of the status line at the window's foot.
+inline constexpr std::string_view statusName = NC_("accessible name", "Status");
 
 inline constexpr FontLayout flagFont{"MS Sans Serif", 8, true};
 inline constexpr FontLayout statusFont{"MS Sans Serif", 8};
@@ -41,12 +61,12 @@ inline constexpr ControlLayout controls[] = {
     {"Yrly", ControlKind::Edit, "", 42, 69, 87, 21, "", periodHint,
      NamesOf(Period::yearly).fieldName, "", nullptr, 4},
     // The gross/net label shows nothing until the first amount; it sizes itself to its text.
-    {"Flag", ControlKind::Label, "", 135, 72, 5, 13, " ", "", "", "Gross or net", &flagFont},
-    {"BitBtn2", ControlKind::GlyphButton, "", 168, 99, 65, 25, "About", aboutHint, "About", "",
-     nullptr, 5},
-    {"Label6", ControlKind::Label, "", 2, 105, 107, 13, "Tax bracket (15%=15):"},
-    {"Tax", ControlKind::Edit, "", 110, 101, 43, 21, "", taxHint, "Tax bracket", "", nullptr, 6},
-    {"StatusBar", ControlKind::StatusBar, "", 0, 126, 242, 19, "", "", "Status", "", &statusFont},
+    {"Flag", ControlKind::Label, "", 135, 72, 5, 13, " ", "", "", flagDescription, &flagFont},
+    {"BitBtn2", ControlKind::GlyphButton, "", 168, 99, 65, 25, about, aboutHint, about, "", nullptr,
+     5},
+    {"Label6", ControlKind::Label, "", 2, 105, 107, 13, taxCaption},
+    {"Tax", ControlKind::Edit, "", 110, 101, 43, 21, "", taxHint, taxName, "", nullptr, 6},
+    {"StatusBar", ControlKind::StatusBar, "", 0, 126, 242, 19, "", "", statusName, "", &statusFont},
 };
 
 inline constexpr WindowLayout window{

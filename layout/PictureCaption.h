@@ -1,12 +1,15 @@
 #pragma once
 
+#include "TextMarkers.h"
+
 #include <string_view>
 
 // The about picture's hint is the caption that comes with it: the first line of its caption
 // file, without the blanks around it.
 
 // Shown while the picture comes without a caption.
-inline constexpr std::string_view fallbackPictureCaption = "The Paytrove picture";
+// TRANSLATORS: The hint over the about window's picture where its own caption is missing.
+inline constexpr std::string_view fallbackPictureCaption = N_("The Paytrove picture");
 
 constexpr std::string_view PictureCaption(std::string_view captionFile) {
     constexpr std::string_view blanks = " \t\v\f";

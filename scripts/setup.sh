@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 qt6-svg-dev
+  gettext qt6-translations-l10n
   libgl-dev
   xvfb x11-utils imagemagick
   at-spi2-core dbus-bin python3-pyatspi

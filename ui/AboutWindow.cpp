@@ -4,6 +4,7 @@
 #include "CalculatorWindow.h"
 #include "CoreText.h"
 #include "FormWindow.h"
+#include "LayoutText.h"
 #include "PictureCaption.h"
 #include "ProgramIdentity.h"
 #include "ScreenPlacement.h"
@@ -34,7 +35,7 @@ QString LoadedPictureCaption() {
     QFile file(PictureFile(".txt"));
     const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     return FromCoreText(
-        PictureCaption(std::string_view(text.constData(), std::size_t(text.size()))));
+        LayoutText(PictureCaption(std::string_view(text.constData(), std::size_t(text.size())))));
 }
 
 } // namespace
@@ -51,10 +52,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
     AboutImg = form->ControlWindow<QLabel>("AboutImg");
     Memo1 = form->ControlWindow<QPlainTextEdit>("Memo1");
 
-    const QString version = FromCoreText(programVersion);
-    ProductName->setText(FromCoreText(layout::productName) + version);
     // Screen readers read a dialog's labels of three words and more when it opens.
-    ProductName->setAccessibleName(FromCoreText(layout::spokenProductName) + version);
+    ProductName->setAccessibleName(FromCoreText(LayoutText(layout::spokenProductName)));
     ProductName->adjustSize();
 
     // Enter is handled by eventFilter, which leaves out Enter with Shift, Ctrl or Alt.

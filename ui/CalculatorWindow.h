@@ -2,6 +2,7 @@
 
 #include "Calculator.h"
 #include "OutcomePresenter.h"
+#include "ProgramCatalogue.h"
 
 #include <QMainWindow>
 
@@ -64,11 +65,11 @@ private:
 
     QLineEdit* PeriodField(Period period) const;
 
-    Calculator calculator;
+    Calculator calculator{ProgramCatalogue()};
     QLabel* statusLine;
     ExitEvents* exitEvents;
     Announcer* announcer;
-    OutcomePresenter presenter{*this};
+    OutcomePresenter presenter{*this, ProgramCatalogue()};
 };
 
 // The one calculator window, valid from start-up until the program ends.

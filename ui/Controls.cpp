@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "CoreText.h"
+#include "LayoutText.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -51,27 +52,27 @@ QWidget* NewLabel(const ControlLayout& control, QWidget* parent) {
         MarkCaptionMayBeBlank(label);
     }
     label->setTextFormat(Qt::PlainText);
-    label->setText(FromCoreText(control.text));
+    label->setText(FromCoreText(LayoutText(control.text)));
     return label;
 }
 
 QWidget* NewEdit(const ControlLayout& control, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     if (!control.text.empty()) {
-        edit->setText(FromCoreText(control.text));
+        edit->setText(FromCoreText(LayoutText(control.text)));
     }
     return edit;
 }
 
 QWidget* NewGlyphButton(const ControlLayout& control, QWidget* parent) {
-    auto* button = new QPushButton(FromCoreText(control.text), parent);
+    auto* button = new QPushButton(FromCoreText(LayoutText(control.text)), parent);
     // Enter belongs to the window's fields, not to a button that last had the focus.
     button->setAutoDefault(false);
     return button;
 }
 
 QWidget* NewDefaultButton(const ControlLayout& control, QWidget* parent) {
-    auto* button = new QPushButton(FromCoreText(control.text), parent);
+    auto* button = new QPushButton(FromCoreText(LayoutText(control.text)), parent);
     // Marked as the default button for its look; its window decides what Enter does.
     button->setDefault(true);
     return button;
@@ -113,7 +114,7 @@ QWidget* NewMemo(const ControlLayout& control, QWidget* parent) {
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setTabChangesFocus(true);
     memo->document()->setDocumentMargin(2);
-    memo->setPlainText(FromCoreText(control.text));
+    memo->setPlainText(FromCoreText(LayoutText(control.text)));
     memo->setReadOnly(true);
     // A caret and keyboard selection, as in any read-only text box, but no editing.
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "CoreText.h"
 #include "Fonts.h"
+#include "LayoutText.h"
 #include "RoomForCaptions.h"
 
 #include <QAbstractButton>
@@ -28,9 +29,9 @@ QColor ColourOf(unsigned rgb) {
 
 FormWindow::FormWindow(QWidget* form, const WindowLayout& windowLayout)
     : QObject(form), window(form), layout(windowLayout) {
-    window->setWindowTitle(FromCoreText(layout.caption));
+    window->setWindowTitle(FromCoreText(LayoutText(layout.caption)));
     if (!layout.hint.empty()) {
-        window->setToolTip(FromCoreText(layout.hint));
+        window->setToolTip(FromCoreText(LayoutText(layout.hint)));
     }
     QWidget* client = window;
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
@@ -42,12 +43,12 @@ FormWindow::FormWindow(QWidget* form, const WindowLayout& windowLayout)
         QWidget* widget = CreateControlWindow(control, ParentOf(control, client));
         widget->setObjectName(FromCoreText(control.name));
         if (!control.accessibleName.empty()) {
-            widget->setAccessibleName(FromCoreText(control.accessibleName));
+            widget->setAccessibleName(FromCoreText(LayoutText(control.accessibleName)));
         }
         if (!control.hint.empty()) {
-            AddHint(widget, FromCoreText(control.hint));
+            AddHint(widget, FromCoreText(LayoutText(control.hint)));
         } else if (!control.description.empty()) {
-            widget->setAccessibleDescription(FromCoreText(control.description));
+            widget->setAccessibleDescription(FromCoreText(LayoutText(control.description)));
         }
         if (control.font != nullptr && control.font->rgb != windowTextColour) {
             QPalette palette = widget->palette();

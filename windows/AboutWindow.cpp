@@ -3,6 +3,7 @@
 #include "AboutLayout.h"
 #include "CalculatorWindow.h"
 #include "CoreText.h"
+#include "LayoutText.h"
 #include "PictureCaption.h"
 #include "Pictures.h"
 #include "ProgramIdentity.h"
@@ -26,7 +27,7 @@ std::wstring LoadedPictureCaption() {
         loaded != nullptr ? std::string_view(static_cast<const char*>(LockResource(loaded)),
                                              SizeofResource(instance, resource))
                           : std::string_view();
-    return FromCoreText(PictureCaption(text));
+    return FromCoreText(LayoutText(PictureCaption(text)));
 }
 
 // A static control stretches its bitmap to its own size (Wine always, Windows with
@@ -62,11 +63,6 @@ TAboutBox::TAboutBox(HWND owner) : FormWindow(about_layout::window) {
     for (const ControlMember& control : controlMembers) {
         this->*control.member = ControlWindow(control.name);
     }
-    const std::wstring name =
-        FromCoreText(about_layout::productName) + FromCoreText(programVersion);
-    SetWindowTextW(ProductName, name.c_str());
-    // With room for the name as it now reads.
-    LayOut();
     AddHint(AboutImg, LoadedPictureCaption());
     AnnotateAsDialog();
 }

@@ -5,6 +5,7 @@
 #include "ExitEvents.h"
 #include "FormWindow.h"
 #include "OutcomePresenter.h"
+#include "ProgramCatalogue.h"
 
 #include <deque>
 #include <memory>
@@ -59,10 +60,10 @@ private:
     void Announce(std::string_view message) override;
     void ShowError(std::string_view message) override;
 
-    Calculator calculator;
+    Calculator calculator{ProgramCatalogue()};
     ExitEvents exitEvents;
     std::unique_ptr<Announcer> announcer;
-    OutcomePresenter presenter{*this};
+    OutcomePresenter presenter{*this, ProgramCatalogue()};
     // Errors to show once the handler that met them has ended.
     std::deque<std::wstring> errors;
 };

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "CoreText.h"
+#include "LayoutText.h"
 
 #include <commctrl.h>
 
@@ -70,8 +71,8 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent) {
     const bool textIsCaption = control.kind != ControlKind::StatusBar;
     const HWND handle =
         CreateWindowExW(controlClass.extendedStyle, controlClass.className,
-                        textIsCaption ? FromCoreText(control.text).c_str() : nullptr, style,
-                        control.left, control.top, control.width, control.height, parent,
+                        textIsCaption ? FromCoreText(LayoutText(control.text)).c_str() : nullptr,
+                        style, control.left, control.top, control.width, control.height, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifier)),
                         GetModuleHandleW(nullptr), nullptr);
     switch (control.kind) {
@@ -80,7 +81,7 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent) {
         int rightEdge = -1;
         SendMessageW(handle, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&rightEdge));
         SendMessageW(handle, SB_SETTEXTW, 0,
-                     reinterpret_cast<LPARAM>(FromCoreText(control.text).c_str()));
+                     reinterpret_cast<LPARAM>(FromCoreText(LayoutText(control.text)).c_str()));
         break;
     }
     case ControlKind::Panel:

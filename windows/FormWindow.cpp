@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "CoreText.h"
 #include "Fonts.h"
+#include "LayoutText.h"
 #include "Resources.h"
 #include "RoomForCaptions.h"
 #include "WindowText.h"
@@ -77,8 +78,9 @@ void FormWindow::Create(HWND owner) {
     DWORD processLayout = 0;
     GetProcessDefaultLayout(&processLayout);
     const DWORD direction = (processLayout & LAYOUT_RTL) != 0 ? WS_EX_LAYOUTRTL : 0;
-    window = CreateWindowExW(direction, className.c_str(), FromCoreText(layout.caption).c_str(),
-                             style, 0, 0, 0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
+    window = CreateWindowExW(direction, className.c_str(),
+                             FromCoreText(LayoutText(layout.caption)).c_str(), style, 0, 0, 0, 0,
+                             owner, nullptr, GetModuleHandleW(nullptr), this);
     // Windows puts a new window on the screen it is created at; the laid-out place is on the
     // main screen, and the about window is placed when it is first shown.
     dpi = WindowDpi(window);
@@ -101,19 +103,19 @@ void FormWindow::AddHint(HWND control, std::wstring_view hint) {
 
 void FormWindow::CreateControls() {
     if (!layout.hint.empty()) {
-        hints->Add(window, FromCoreText(layout.hint));
+        hints->Add(window, FromCoreText(LayoutText(layout.hint)));
     }
     for (const ControlLayout& control : layout.controls) {
         const HWND handle = CreateControlWindow(control, ParentOf(control));
         controls.push_back(handle);
         if (!control.hint.empty()) {
-            AddHint(handle, FromCoreText(control.hint));
+            AddHint(handle, FromCoreText(LayoutText(control.hint)));
         } else if (!control.description.empty()) {
-            annotations.Describe(handle, FromCoreText(control.description));
+            annotations.Describe(handle, FromCoreText(LayoutText(control.description)));
         }
         // A control that takes the pointer from the window shows the window's hint.
         if (control.kind == ControlKind::StatusBar && !layout.hint.empty()) {
-            hints->Add(handle, FromCoreText(layout.hint));
+            hints->Add(handle, FromCoreText(LayoutText(layout.hint)));
         }
         if (control.tabOrder == 0) {
             focusToRestore = handle;

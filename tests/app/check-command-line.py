@@ -220,6 +220,9 @@ def environment(locale_name=locale):
            if not k.startswith("LC_") and k not in
            ("LANG", "LANGUAGE", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     env["LC_ALL"] = locale_name
+    # The words stay English, whatever the locale: this table is about the formats, and
+    # check-languages.py about the words.
+    env["LANGUAGE"] = "en"
     return env
 
 

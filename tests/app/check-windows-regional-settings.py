@@ -19,6 +19,9 @@ def environment(locale):
     env = {k: v for k, v in os.environ.items()
            if not k.startswith("LC_") and k not in ("LANG", "LANGUAGE", "DISPLAY")}
     env["LC_ALL"] = locale
+    # The words stay English, as gettext reads LANGUAGE on Windows too: this is about the
+    # amounts' format.
+    env["LANGUAGE"] = "en"
     return env
 
 

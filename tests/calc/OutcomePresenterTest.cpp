@@ -11,7 +11,7 @@ namespace {
 class RecordingView : public OutcomeView {
 public:
     void SetPeriodText(Period period, std::string_view text) override {
-        Note(std::string(NamesOf(period).spokenName), text);
+        Note(std::string(NamesOf(period).option.substr(2)), text);
     }
     void SetGrossNetLabel(std::string_view caption) override { Note("label", caption); }
     void SetStatusLine(std::string_view text) override { Note("status", text); }
