@@ -7,6 +7,7 @@
 #include "CalculatorLayout.h"
 #include "CalculatorWindow.h"
 #include "CoreText.h"
+#include "LayoutText.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
@@ -134,7 +135,7 @@ protected:
         for (const ControlLayout& control : layout.controls) {
             const std::string_view text = control.hint.empty() ? control.description : control.hint;
             if (!text.empty()) {
-                expected[form.ControlWindow(control.name)] = FromCoreText(text);
+                expected[form.ControlWindow(control.name)] = FromCoreText(LayoutText(text));
             }
         }
         return expected;
