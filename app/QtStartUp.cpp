@@ -6,6 +6,7 @@
 #include "CoreText.h"
 #include "Fonts.h"
 #include "Pictures.h"
+#include "ProgramCatalogue.h"
 #include "ProgramIdentity.h"
 
 #include <QApplication>
@@ -53,6 +54,10 @@ void SetUpApplication() {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     // The windows' font, which their message boxes and tool tips share.
     QApplication::setFont(LayoutFont(formFont));
+    // The direction the catalogue's language is written in: Arabic and Hebrew mirror both
+    // windows.
+    QApplication::setLayoutDirection(ProgramCatalogue().RightToLeft() ? Qt::RightToLeft
+                                                                      : Qt::LeftToRight);
     InstallAccessibleInterfaces();
 }
 

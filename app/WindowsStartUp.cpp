@@ -3,6 +3,7 @@
 #include "AboutWindow.h"
 #include "CalculatorWindow.h"
 #include "EventLoop.h"
+#include "ProgramCatalogue.h"
 
 #include <commctrl.h>
 #include <objbase.h>
@@ -13,6 +14,11 @@ void SetUpWindowsApplication() {
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_TAB_CLASSES;
     InitCommonControlsEx(&controls);
+    // The direction the catalogue's language is written in: Arabic and Hebrew mirror both
+    // windows, which their window takes from the process.
+    if (ProgramCatalogue().RightToLeft()) {
+        SetProcessDefaultLayout(LAYOUT_RTL);
+    }
 }
 
 void CreateWindowsForms() {

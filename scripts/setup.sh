@@ -12,7 +12,7 @@ packages=(
   libgl-dev
   xvfb x11-utils imagemagick
   at-spi2-core dbus-bin python3-pyatspi
-  fonts-liberation2
+  fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   locales-all
   desktop-file-utils appstream lintian dpkg-dev file publicsuffix
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest
