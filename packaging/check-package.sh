@@ -4,7 +4,8 @@
 # Given a configured and built build directory, the application id, the theme icon's sizes
 # and the project's version as the build sets them, it
 #   1. installs into a scratch directory (prefix /usr) and validates the desktop entry and
-#      the AppStream metainfo there, and that both name the one application id and icon;
+#      the AppStream metainfo there, and that both name the one application id and icon and
+#      carry their texts in every language of the installed catalogues;
 #   2. builds the Debian package with CPack and checks its file list, its dependencies and
 #      that lintian finds neither errors nor warnings in it, and that the package and the
 #      newest entry of its changelog both carry the project's version and maintainer;
@@ -133,7 +134,9 @@ validate desktop-file-validate desktop-file-validate "$desktop"
 validate appstreamcli appstreamcli validate --no-net "$metainfo"
 validate appstreamcli-tree appstreamcli validate-tree --no-net "$root"
 
-unfilled=$(grep -rlE '@[A-Z_]+@' "$root" || true)
+# The catalogues hold the desktop entry's and the metainfo's texts as their source has them,
+# placeholders and all, since those are what the translations are found by.
+unfilled=$(grep -rlE --exclude=paytrove.mo '@[A-Z_]+@' "$root" || true)
 [ -z "$unfilled" ] || fail "placeholders left unfilled in: ${unfilled//$root/}"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
 grep -qx "Exec=paytrove" "$desktop" || fail "the desktop entry does not start paytrove"
@@ -142,6 +145,22 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
   fail "the metainfo does not launch $app_id.desktop"
 grep -qE "<release version=\"[^\"]+\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\"" "$metainfo" ||
   fail "the metainfo names no dated release"
+
+# Every language the program speaks, English aside, names and describes it in the desktop's
+# menus and the software centres too: the languages are those of the installed catalogues.
+mapfile -t languages < <(find "$root/usr/share/locale" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' |
+  grep -vx en | sort)
+[ ${#languages[@]} -gt 0 ] || fail "the installation holds no translations"
+for language in "${languages[@]}"; do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$desktop" || fail "the desktop entry has no $key[$language]"
+  done
+  for element in summary p keyword; do
+    grep -q "<$element xml:lang=\"$language\">" "$metainfo" ||
+      fail "the metainfo has no $element in $language"
+  done
+done
+echo "  translated into ${languages[*]}"
 
 echo "== building the Debian package"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||

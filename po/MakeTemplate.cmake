@@ -19,6 +19,22 @@ execute_process(
 if(failed)
     message(FATAL_ERROR "xgettext could not make ${TEMPLATE}")
 endif()
+# The desktop entry's and the metainfo's texts join them, as they stand in the files the
+# build fills in (packaging/CMakeLists.txt). The program's name is the desktop entry's Name
+# and stays as it is, so only the other keys are read there; the metainfo marks its own
+# (xgettext knows its rules by the file's name).
+execute_process(
+    COMMAND ${XGETTEXT} --join-existing --language=Desktop --add-comments=TRANSLATORS:
+        --keyword= --keyword=GenericName --keyword=Comment --keyword=Keywords
+        --package-name=paytrove --add-location=file --no-wrap --output=${TEMPLATE}
+        packaging/paytrove.desktop.in
+    COMMAND_ERROR_IS_FATAL ANY
+    WORKING_DIRECTORY ${SOURCE_DIR})
+execute_process(
+    COMMAND ${XGETTEXT} --join-existing --add-comments=TRANSLATORS: --package-name=paytrove
+        --add-location=file --no-wrap --output=${TEMPLATE} packaging/paytrove.metainfo.xml.in
+    COMMAND_ERROR_IS_FATAL ANY
+    WORKING_DIRECTORY ${SOURCE_DIR})
 file(READ ${TEMPLATE} text)
 string(REGEX REPLACE "\"POT-Creation-Date: [^\"]*\"\n" "" text "${text}")
 file(WRITE ${TEMPLATE} "${text}")

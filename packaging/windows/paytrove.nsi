@@ -42,7 +42,7 @@ VIAddVersionKey LegalCopyright "${PUBLISHER}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE English
+!include /CHARSET=UTF8 texts.nsh
 
 ; An administrator's token (elevated, where Windows splits tokens) installs for everyone.
 !macro IS_ADMINISTRATOR result
@@ -64,7 +64,6 @@ Var PreviousFolder
 ; deleted, and opening it for writing fails. Asked to close Paytrove, the user may try again
 ; or give up; run silently, the installer and the uninstaller give up at once, with nothing
 ; changed.
-!define CLOSE_PAYTROVE "${PRODUCT} is running. Close it, then choose Retry."
 !define ERROR_SHARING_VIOLATION 32
 
 !macro IS_IN_USE file result
@@ -94,8 +93,8 @@ Function ${prefix}ClosePaytrove
         ${If} $1 == 0
             ${Break}
         ${EndIf}
-        ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${CLOSE_PAYTROVE}" /SD IDCANCEL IDRETRY`
-            DetailPrint "${PRODUCT} is running."
+        ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(CloseAndRetry)" /SD IDCANCEL IDRETRY`
+            DetailPrint "$(IsRunning)"
             SetErrorLevel ${ERROR_SHARING_VIOLATION}
             Abort
         ${EndIf}
@@ -156,7 +155,7 @@ Section
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortcut "${SHORTCUT}" "$INSTDIR\paytrove.exe" "" "$INSTDIR\paytrove.exe" 0 \
-        SW_SHOWNORMAL "" "Pay for every period, gross and net"
+        SW_SHOWNORMAL "" "$(ShortcutComment)"
 
     ; SHCTX is HKLM for everyone and HKCU for one user, following SetShellVarContext.
     WriteRegStr SHCTX "${UNINSTALL_KEY}" DisplayName "${PRODUCT}"
@@ -232,7 +231,7 @@ Function un.onInit
     ${EndIf}
     ; _?= is the rest of the command line: quoted, it names no installation.
     ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
-        MessageBox MB_ICONSTOP "There is no installation of ${PRODUCT} in $INSTDIR." /SD IDOK
+        MessageBox MB_ICONSTOP "$(NoInstallation)" /SD IDOK
         SetErrorLevel 3 ; ERROR_PATH_NOT_FOUND
         Quit
     ${EndIf}
@@ -242,7 +241,7 @@ Function un.onInit
     ${If} $0 == $INSTDIR
         !insertmacro IS_ADMINISTRATOR $1
         ${If} $1 != "Admin"
-            MessageBox MB_ICONSTOP "${PRODUCT} was installed for everyone: only an administrator can remove it." /SD IDOK
+            MessageBox MB_ICONSTOP "$(ForEveryone)" /SD IDOK
             SetErrorLevel 5 ; ERROR_ACCESS_DENIED
             Quit
         ${EndIf}
@@ -261,7 +260,7 @@ Section Uninstall
     ; uninstaller stay, for another try once it is closed.
     ${If} ${FileExists} "$INSTDIR\paytrove.exe"
     ${OrIf} ${FileExists} "$INSTDIR\paytrove.com"
-        MessageBox MB_ICONSTOP "${PRODUCT} is running. Close it, then remove it again." /SD IDOK
+        MessageBox MB_ICONSTOP "$(CloseAndRemove)" /SD IDOK
         SetErrorLevel ${ERROR_SHARING_VIOLATION}
         Abort
     ${EndIf}
