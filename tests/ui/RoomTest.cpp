@@ -13,6 +13,7 @@
 #include "CalculatorWindow.h"
 #include "FormWindow.h"
 #include "LongCaptions.h"
+#include "ProgramCatalogue.h"
 
 #include <QApplication>
 #include <QImage>
@@ -79,7 +80,15 @@ void CheckRoom(const QWidget* window, const WindowLayout& layout) {
         const char* name = layout.controls[i].name.data();
         const QWidget* control = controls[i];
         QVERIFY2(control != nullptr, name);
-        QVERIFY2(client.contains(PlaceInWindow(control)), name);
+        const QRect place = PlaceInWindow(control);
+        QVERIFY2(client.contains(place), qPrintable(QString("%1 at %2,%3 %4x%5 in %6x%7")
+                                                        .arg(name)
+                                                        .arg(place.x())
+                                                        .arg(place.y())
+                                                        .arg(place.width())
+                                                        .arg(place.height())
+                                                        .arg(client.width())
+                                                        .arg(client.height())));
         if (control->parentWidget() != window &&
             control->parentWidget()->parentWidget() != window) {
             QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), name);
@@ -125,7 +134,14 @@ void KeepScreenshot(QWidget* window, const char* name) {
 }
 
 bool AtDesignScale() {
-    return qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR");
+    return qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") ||
+           qEnvironmentVariable("QT_SCALE_FACTOR") == "1";
+}
+
+// Whether the windows speak the design's English, which the design's places are made for.
+bool InEnglish() {
+    const std::string_view caption = calculator_layout::taxCaption;
+    return ProgramCatalogue().Translate(caption) == MessageText(caption);
 }
 
 } // namespace
@@ -134,10 +150,16 @@ class RoomTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RestartForms(); }
+    void initTestCase() {
+        RestartForms();
+        // The catalogue's language sets the windows' direction as the program starts.
+        QCOMPARE(QApplication::layoutDirection(),
+                 ProgramCatalogue().RightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        startDirection = QApplication::layoutDirection();
+    }
     void cleanup() {
-        if (QApplication::layoutDirection() != Qt::LeftToRight) {
-            QApplication::setLayoutDirection(Qt::LeftToRight);
+        if (QApplication::layoutDirection() != startDirection) {
+            QApplication::setLayoutDirection(startDirection);
             RestartForms();
         }
     }
@@ -145,6 +167,9 @@ private slots:
     void englishLeavesTheDesignsPlaces() {
         if (!AtDesignScale()) {
             QSKIP("the stand-in font matches the design's widths at Qt's own scale");
+        }
+        if (!InEnglish()) {
+            QSKIP("the design's places are made for its English captions");
         }
         AboutBox->show();
         QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
@@ -198,7 +223,15 @@ private slots:
     // Right to left, as Arabic and Hebrew have it: every place mirrored in its container, in
     // longer captions too; the gross/net label keeps its right edge as its text changes; the
     // amounts read as the regional format writes them.
+    // In a right-to-left language the same captions are first laid out left to right.
     void rightToLeftMirrorsBothWindows() {
+        if (!InEnglish() && !ProgramCatalogue().RightToLeft()) {
+            QSKIP("a left-to-right language's captions are never shown right to left");
+        }
+        if (QApplication::layoutDirection() != Qt::LeftToRight) {
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+            RestartForms();
+        }
         // Each control's place, a caption's as wide as its ink, which is what is mirrored.
         const auto placesOf = [](const QWidget* window, const WindowLayout& layout) {
             std::vector<QRect> places;
@@ -265,9 +298,16 @@ private slots:
         KeepScreenshot(MainForm, "calculator-rtl-amounts");
     }
 
+private:
+    Qt::LayoutDirection startDirection = Qt::LeftToRight;
+
+private slots:
     // The one longer caption moves its column and everything right of it by what it lacks,
     // and widens the window by as much; the rows and heights stay.
     void aLongerCaptionWidensTheWindowByWhatItLacks() {
+        if (!InEnglish()) {
+            QSKIP("the other captions are the design's English");
+        }
         const auto window = ShownCalculator(long_captions::LongHourly().layout);
         const auto* hourly = window->findChild<QLabel*>("Label1");
         const QRect ink = hourly->fontMetrics().tightBoundingRect(hourly->text());

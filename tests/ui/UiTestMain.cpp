@@ -1,5 +1,8 @@
 #include "UiTestMain.h"
 
+#include "GettextCatalogue.h"
+#include "ProgramCatalogue.h"
+
 #include <QTest>
 
 namespace {
@@ -18,6 +21,11 @@ void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
 }
 
 } // namespace
+
+void ChooseEnvironmentCatalogue() {
+    static const GettextCatalogue catalogue(ProgramLocaleFolder());
+    ChooseCatalogue(catalogue);
+}
 
 int RunUiTest(QObject& test, int argc, char* argv[]) {
     // QTest::qExec in its three steps: the first installs Qt Test's message handler, which

@@ -8,7 +8,10 @@
 // from, so that the windows are judged against them rather than against their own
 // description.
 //   layout_screenshots EXPECTED_DPI OUTPUT_DIRECTORY
-// The screenshots are kept as calculator-<dpi>.bmp and about-<dpi>.bmp.
+// The screenshots are kept as calculator-<dpi>.bmp and about-<dpi>.bmp. The windows speak
+// the language the environment asks for (LANGUAGE), as the program's do; mirrored, in a
+// right-to-left language, they are only kept, as the design's places are left to right
+// (the window tests check the mirrored places).
 #include "AboutDesign.h"
 #include "AboutWindow.h"
 #include "CalculatorDesign.h"
@@ -16,8 +19,10 @@
 #include "CaptionRoom.h"
 #include "CurrencySettings.h"
 #include "EventLoop.h"
+#include "ProgramCatalogue.h"
 #include "Screenshot.h"
 #include "TestCurrencySettings.h"
+#include "WindowsCatalogue.h"
 #include "WindowsStartUp.h"
 
 #include <windows.h>
@@ -314,6 +319,8 @@ int main(int argc, char* argv[]) {
     const int expectedDpi = std::atoi(argv[1]);
     const std::string directory = argv[2];
     ProcessCurrencySettings() = TestCurrencySettings();
+    ChooseCatalogue(WindowsCatalogue());
+    const bool judged = !ProgramCatalogue().RightToLeft();
     SetUpWindowsApplication();
     CreateWindowsForms();
     ShowWindow(MainForm->Handle(), SW_SHOWNORMAL);
@@ -330,13 +337,17 @@ int main(int argc, char* argv[]) {
     const std::wstring folder(directory.begin(), directory.end());
     const Screenshot calculator(MainForm->Handle());
     calculator.Save(folder + L"\\calculator" + suffix);
-    CheckCalculator(calculator, dpi);
+    if (judged) {
+        CheckCalculator(calculator, dpi);
+    }
 
     AboutBox->ShowInFront();
     Settle();
     const Screenshot about(AboutBox->Handle());
     about.Save(folder + L"\\about" + suffix);
-    CheckAboutBox(about, dpi);
+    if (judged) {
+        CheckAboutBox(about, dpi);
+    }
 
     DestroyWindowsForms();
     std::printf("%s at %d pixels per inch: %d failures\n", failures ? "FAILED" : "passed", dpi,

@@ -21,7 +21,8 @@ Screenshot::Screenshot(HWND window) {
     const HDC memoryDc = CreateCompatibleDC(windowDc);
     const HBITMAP bitmap = CreateDIBSection(windowDc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
     const HGDIOBJ previous = SelectObject(memoryDc, bitmap);
-    BitBlt(memoryDc, 0, 0, width, height, windowDc, 0, 0, SRCCOPY);
+    // A mirrored window's picture as the screen shows it, not flipped back by the copy.
+    BitBlt(memoryDc, 0, 0, width, height, windowDc, 0, 0, SRCCOPY | NOMIRRORBITMAP);
     GdiFlush();
     const auto* source = static_cast<const std::uint32_t*>(bits);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
