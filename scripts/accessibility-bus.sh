@@ -10,10 +10,14 @@
 #   start_accessibility_bus WORK
 # which gives the session a private XDG_RUNTIME_DIR in WORK and starts the accessibility bus;
 # the script adds each process it starts after that to pids, and all of them end when it
-# exits, on failure too.
+# exits, on failure too; start_paytrove_on_bus PROGRAM WORK starts Paytrove there, in the
+# C.UTF-8 locale, as $paytrove. Their Python finds Paytrove's accessible objects with
+# accessibility_tree.py, in $accessibility_scripts.
 
 # shellcheck source=SCRIPTDIR/virtual-display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/virtual-display.sh"
+
+accessibility_scripts=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
 
 in_accessibility_session() {
   [ "${1:-}" = --inside-session ]
@@ -45,6 +49,12 @@ start_accessibility_bus() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true >/dev/null
+}
+
+start_paytrove_on_bus() {
+  LC_ALL=C.UTF-8 "$1" >"$2/paytrove.log" 2>&1 &
+  paytrove=$!
+  pids+=("$paytrove")
 }
 
 end_session_processes() {

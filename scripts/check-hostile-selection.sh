@@ -23,44 +23,21 @@ program=$2
 work=$3
 start_accessibility_bus "$work"
 
-LC_ALL=C.UTF-8 "$program" >"$work/paytrove.log" 2>&1 &
-paytrove=$!
-pids+=("$paytrove")
+start_paytrove_on_bus "$program" "$work"
 
 # The system's Python, which has the accessibility bindings.
-/usr/bin/python3 - "$paytrove" <<'PYTHON'
+/usr/bin/python3 - "$paytrove" "$accessibility_scripts" <<'PYTHON'
 import sys
 import time
 
 import pyatspi
 
-paytrove = int(sys.argv[1])
+sys.path.insert(0, sys.argv[2])
+from accessibility_tree import AccessibilityTree  # noqa: E402
 
+tree = AccessibilityTree(int(sys.argv[1]))
 
-def running():
-    try:
-        with open(f"/proc/{paytrove}/stat") as status:
-            return status.read().split()[2] != "Z"
-    except FileNotFoundError:
-        return False
-
-
-def field_named(name):
-    for _ in range(100):
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is None:
-                continue
-            found = pyatspi.findDescendant(
-                application,
-                lambda node: node is not None and node.name == name
-                and node.getRole() == pyatspi.ROLE_TEXT)
-            if found is not None:
-                return found
-        time.sleep(0.1)
-    sys.exit(f"no field named {name} on the accessibility bus")
-
-
-daily = field_named("Daily")
+daily = tree.field("Daily")
 text = daily.queryText()
 # Without a window manager the keyboard follows the pointer: a click in the field gives it
 # the keyboard.
@@ -79,7 +56,7 @@ for content, caret in (("", 0), ("12.50", 5), ("12.50", 0)):
     caret_after = text.caretOffset
     pyatspi.Registry.generateKeyboardEvent(0xFF08, None, pyatspi.KEY_SYM)  # BackSpace
     time.sleep(0.5)
-    alive = running()
+    alive = tree.running()
     after_key = text.getText(0, -1) if alive else None
     expected = before[:caret - 1] + before[caret:] if caret > 0 else before
     good = alive and after_selection == before and caret_after == caret and after_key == expected

@@ -24,47 +24,22 @@ program=$2
 work=$3
 start_accessibility_bus "$work"
 
-LC_ALL=C.UTF-8 "$program" >"$work/paytrove.log" 2>&1 &
-paytrove=$!
-pids+=("$paytrove")
+start_paytrove_on_bus "$program" "$work"
 
 # The system's Python, which has the accessibility bindings.
-/usr/bin/python3 - "$paytrove" <<'PYTHON'
+/usr/bin/python3 - "$paytrove" "$accessibility_scripts" <<'PYTHON'
 import sys
 import time
 
 import pyatspi
 
-paytrove = int(sys.argv[1])
+sys.path.insert(0, sys.argv[2])
+from accessibility_tree import AccessibilityTree  # noqa: E402
+
+tree = AccessibilityTree(int(sys.argv[1]))
 # A screen reader that waits longer than this for a reply has stopped reading.
 answered_within = 2.0
 overflow = "Floating point overflow."
-
-
-def running():
-    try:
-        with open(f"/proc/{paytrove}/stat") as status:
-            return status.read().split()[2] != "Z"
-    except FileNotFoundError:
-        return False
-
-
-def find(predicate, what, seconds=10):
-    for _ in range(int(seconds * 10)):
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is None or application.get_process_id() != paytrove:
-                continue
-            found = pyatspi.findDescendant(
-                application, lambda node: node is not None and predicate(node))
-            if found is not None:
-                return found
-        time.sleep(0.1)
-    sys.exit(f"FAIL: no {what} on the accessibility bus")
-
-
-def field(name):
-    return find(lambda node: node.name == name and node.getRole() == pyatspi.ROLE_TEXT,
-                f"field named {name}")
 
 
 def box_text(box):
@@ -73,8 +48,8 @@ def box_text(box):
     return texts
 
 
-hourly = field("Hourly")
-daily = field("Daily")
+hourly = tree.field("Hourly")
+daily = tree.field("Daily")
 # Without a window manager the keyboard follows the pointer: a click in the field gives the
 # window the keyboard, so that moving the focus out of the field is an exit.
 extents = hourly.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -99,14 +74,14 @@ failures = []
 if failure is not None or elapsed > answered_within:
     failures.append(f"the call took {elapsed:.3f} s (at most {answered_within} s)")
 
-box = find(lambda node: node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+box = tree.find(lambda node: node.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
            and node.getState().contains(pyatspi.STATE_SHOWING), "error box")
 texts = box_text(box)
 print(f"the box, role {box.getRoleName()}, reads {texts!r}")
 if overflow not in texts:
     failures.append(f"the box does not read {overflow!r}")
 
-ok = find(lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "OK"
+ok = tree.find(lambda node: node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name == "OK"
           and node.getState().contains(pyatspi.STATE_SHOWING), "OK button in the box")
 ok.queryAction().doAction(0)
 for _ in range(50):
@@ -117,14 +92,14 @@ else:
     failures.append("the box is still open after its OK button")
 
 time.sleep(0.3)
-if not running():
+if not tree.running():
     sys.exit("FAIL: Paytrove has ended")
-state = {name: field(name).queryText().getText(0, -1)
+state = {name: tree.field(name).queryText().getText(0, -1)
          for name in ("Hourly", "Daily", "Weekly", "Monthly", "Yearly")}
 print(f"afterwards the fields read {state!r}")
 if state != {"Hourly": "1e35", "Daily": "", "Weekly": "", "Monthly": "", "Yearly": ""}:
     failures.append("leaving the hourly field changed the fields")
-status_bar = find(lambda node: node.getRole() == pyatspi.ROLE_STATUS_BAR, "status bar")
+status_bar = tree.find(lambda node: node.getRole() == pyatspi.ROLE_STATUS_BAR, "status bar")
 status = [node.name for node in pyatspi.findAllDescendants(status_bar, lambda node: node is not None)]
 print(f"and the status line {status!r}")
 if any(status):
