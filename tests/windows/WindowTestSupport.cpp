@@ -2,6 +2,7 @@
 
 #include "AboutWindow.h"
 #include "CalculatorWindow.h"
+#include "CoreText.h"
 #include "CurrencySettings.h"
 #include "EventLoop.h"
 #include "TestCurrencySettings.h"
@@ -324,51 +325,15 @@ std::wstring ClassName(HWND window) {
 }
 
 std::wstring DesignText(std::string_view text) {
-    std::wstring wide(text.size(), L'\0');
-    wide.resize(std::size_t(MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()),
-                                                wide.data(), int(wide.size()))));
-    return wide;
+    return FromCoreText(text);
 }
-
-namespace {
-
-template <typename Form, std::size_t count>
-HWND Named(const Form& form, const std::pair<std::string_view, HWND Form::*> (&controls)[count],
-           std::string_view name) {
-    for (const auto& [controlName, control] : controls) {
-        if (controlName == name) {
-            return form.*control;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 HWND CalculatorControl(std::string_view name) {
-    static const std::pair<std::string_view, HWND TMainForm::*> controls[] = {
-        {"Label1", &TMainForm::Label1},       {"Label2", &TMainForm::Label2},
-        {"Label3", &TMainForm::Label3},       {"Label4", &TMainForm::Label4},
-        {"Label5", &TMainForm::Label5},       {"Label6", &TMainForm::Label6},
-        {"Hrly", &TMainForm::Hrly},           {"Dly", &TMainForm::Dly},
-        {"Wkly", &TMainForm::Wkly},           {"Mnthly", &TMainForm::Mnthly},
-        {"Yrly", &TMainForm::Yrly},           {"Tax", &TMainForm::Tax},
-        {"Flag", &TMainForm::Flag},           {"BitBtn2", &TMainForm::BitBtn2},
-        {"StatusBar", &TMainForm::StatusBar},
-    };
-    return Named(*MainForm, controls, name);
+    return MainForm->ControlWindow(name);
 }
 
 HWND AboutControl(std::string_view name) {
-    static const std::pair<std::string_view, HWND TAboutBox::*> controls[] = {
-        {"Panel1", &TAboutBox::Panel1},
-        {"ProductName", &TAboutBox::ProductName},
-        {"n1", &TAboutBox::n1},
-        {"AboutImg", &TAboutBox::AboutImg},
-        {"OKButton", &TAboutBox::OKButton},
-        {"Memo1", &TAboutBox::Memo1},
-    };
-    return Named(*AboutBox, controls, name);
+    return AboutBox->ControlWindow(name);
 }
 
 PROCESS_INFORMATION StartProgram() {
