@@ -31,7 +31,7 @@ QIcon ApplicationIcon() {
     };
     QIcon icon(pixmap("MAINICON.pixels"));
     // The build decodes the theme's images of those sizes as "icon<size>.pixels".
-    for (const QString& name : DecodedPictureNames("icon*.pixels")) {
+    for (const QString& name : DecodedPictureNames("icon")) {
         icon.addPixmap(pixmap(name));
     }
     return icon;

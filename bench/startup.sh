@@ -26,7 +26,12 @@ results=$(mktemp -d)
 trap 'rm -rf "$results"; stop_virtual_display' EXIT
 
 # One line per run: first paint (us), wall time (us), processor time (us), peak memory (KiB).
+# Each run starts a moment after the one before has ended: started straight away, a program
+# waited in its toolkit's start for the machine and the display to finish with the one
+# before (about 4 ms after a label-and-line-edit window here, 8 ms after Paytrove), so each
+# program was slowed by whichever ran before it. 10 ms of pause were enough; 20 are given.
 run_once() {
+  sleep 0.02
   "$measure" "$1" | paste -sd' ' >>"$2"
 }
 

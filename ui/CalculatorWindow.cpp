@@ -56,7 +56,7 @@ constexpr FieldMember fieldMembers[] = {
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainForm");
-    const auto* form = new FormWindow(this, layout::window);
+    form = new FormWindow(this, layout::window);
     exitEvents = new ExitEvents(this);
 
     for (const LabelMember& member : labelMembers) {
@@ -119,13 +119,7 @@ void TMainForm::SetPeriodText(Period period, std::string_view text) {
 }
 
 void TMainForm::SetGrossNetLabel(std::string_view caption) {
-    Flag->setText(FromCoreText(caption));
-    // Sized to its text from its leading edge, the right one right to left.
-    const int rightEdge = Flag->geometry().right();
-    Flag->adjustSize();
-    if (Flag->isRightToLeft()) {
-        Flag->move(rightEdge + 1 - Flag->width(), Flag->y());
-    }
+    form->SetCaption(Flag, FromCoreText(caption));
 }
 
 void TMainForm::SetStatusLine(std::string_view text) {

@@ -8,6 +8,7 @@
 
 class Announcer;
 class ExitEvents;
+class FormWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -66,6 +67,7 @@ private:
     QLineEdit* PeriodField(Period period) const;
 
     Calculator calculator{ProgramCatalogue()};
+    FormWindow* form;
     QLabel* statusLine;
     ExitEvents* exitEvents;
     Announcer* announcer;

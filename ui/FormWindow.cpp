@@ -21,6 +21,10 @@ namespace {
 // Qt's widgets are placed in pixels at 96 pixels per inch and scaled by Qt itself.
 constexpr int layoutDpi = 96;
 
+bool ShowsNothing(const QLabel* caption) {
+    return caption->text().trimmed().isEmpty();
+}
+
 QColor ColourOf(unsigned rgb) {
     return {int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF};
 }
@@ -93,9 +97,12 @@ int FormWindow::NeededWidth(std::size_t index) const {
     const ControlKind kind = layout.controls[index].kind;
     QWidget* control = controls[index];
     if (kind == ControlKind::Label) {
+        const auto* caption = static_cast<QLabel*>(control);
+        if (ShowsNothing(caption)) {
+            return 0;
+        }
         // Up to the end of its ink.
-        const QRect ink =
-            control->fontMetrics().tightBoundingRect(static_cast<QLabel*>(control)->text());
+        const QRect ink = caption->fontMetrics().tightBoundingRect(caption->text());
         return std::max(0, ink.x() + ink.width());
     }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
@@ -123,9 +130,12 @@ void FormWindow::LayOut() {
             continue;
         }
         // A caption as wide and high as its whole text, mirrored by its ink: the blank its
-        // text may end in runs into the room it leaves.
+        // text may end in runs into the room it leaves. One that shows nothing keeps its
+        // laid-out size until its first text.
         const bool caption = layout.controls[i].kind == ControlKind::Label;
-        const QSize size = caption ? controls[i]->sizeHint() : QSize(place.width, place.height);
+        const bool sizedToText = caption && !ShowsNothing(static_cast<QLabel*>(controls[i]));
+        const QSize size =
+            sizedToText ? controls[i]->sizeHint() : QSize(place.width, place.height);
         const int left = DirectedLeft(direction, ContainerWidth(layout, roomy, i), place.left,
                                       caption ? place.width : size.width());
         controls[i]->setGeometry(QRect({left, place.top}, size));
@@ -162,13 +172,33 @@ QWidget* FormWindow::ParentOf(const ControlLayout& control, QWidget* client) con
     return parent != nullptr ? parent : client;
 }
 
+void FormWindow::SetCaption(QLabel* caption, const QString& text) const {
+    caption->setText(text);
+    const auto found = std::find(controls.begin(), controls.end(), caption);
+    if (found != controls.end() && !ShowsNothing(caption)) {
+        GiveOwnFont(std::size_t(found - controls.begin()));
+    }
+    const int rightEdge = caption->geometry().right();
+    caption->adjustSize();
+    if (caption->isRightToLeft()) {
+        caption->move(rightEdge + 1 - caption->width(), caption->y());
+    }
+}
+
 void FormWindow::SetControlFonts() const {
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlLayout& control = layout.controls[i];
-        if (control.font == nullptr) {
-            continue;
+        const auto* caption = qobject_cast<QLabel*>(controls[i]);
+        if (caption == nullptr || !ShowsNothing(caption)) {
+            GiveOwnFont(i);
         }
-        controls[i]->setFont(LayoutFont(*control.font));
+    }
+}
+
+void FormWindow::GiveOwnFont(std::size_t index) const {
+    const FontLayout* font = layout.controls[index].font;
+    QWidget* control = controls[index];
+    if (font != nullptr && !control->testAttribute(Qt::WA_SetFont)) {
+        control->setFont(LayoutFont(*font));
     }
 }
 

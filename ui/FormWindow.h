@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+class QLabel;
 class QString;
 class QWidget;
 
@@ -16,8 +17,9 @@ class QWidget;
 // descriptions; each caption the buddy of the field after it; the window's caption, hint and
 // size, its place where the layout gives one, and the focus on the first control in tab
 // order. The controls with a font of their own get it when the window is first shown, which
-// keeps loading the fonts that only a hidden window needs out of the start-up. The window's
-// own font is the program's, which the start-up takes from the layout.
+// keeps loading the fonts that only a hidden window needs out of the start-up; a caption that
+// shows nothing by then gets its font with its first text, as no face is needed to draw a
+// blank. The window's own font is the program's, which the start-up takes from the layout.
 class FormWindow : public QObject {
 public:
     // A main window holds its controls in a client widget of its own, and its status bar.
@@ -32,6 +34,10 @@ public:
     // A hint of the control's own, which screen readers read as its description.
     static void AddHint(QWidget* control, const QString& hint);
 
+    // Gives a caption a new text, in its own font, and sizes it to that text from its leading
+    // edge (the right one, right to left).
+    void SetCaption(QLabel* caption, const QString& text) const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -43,6 +49,8 @@ private:
     int NeededWidth(std::size_t index) const;
     QWidget* ParentOf(const ControlLayout& control, QWidget* client) const;
     void SetControlFonts() const;
+    // The control's own font from the layout, if it has one and has not been given it yet.
+    void GiveOwnFont(std::size_t index) const;
 
     QWidget* window;
     const WindowLayout& layout;

@@ -33,6 +33,13 @@ QImage DecodedPicture(const QString& name) {
     return image;
 }
 
-QStringList DecodedPictureNames(const QString& pattern) {
-    return QDir(pictureDirectory, pattern, QDir::Name, QDir::Files).entryList();
+QStringList DecodedPictureNames(const QString& prefix) {
+    // Compared by hand: a wildcard filter would compile a regular expression at every start.
+    QStringList names;
+    for (const QString& name : QDir(pictureDirectory).entryList(QDir::Files, QDir::Name)) {
+        if (name.startsWith(prefix)) {
+            names.push_back(name);
+        }
+    }
+    return names;
 }

@@ -9,5 +9,5 @@
 // where it can, so nothing is decoded or copied; a null image when there is no such picture.
 QImage DecodedPicture(const QString& name);
 
-// The names of the decoded pictures that match a wildcard pattern, such as "icon*.pixels".
-QStringList DecodedPictureNames(const QString& pattern);
+// The names of the decoded pictures that start so, such as "icon", in the order of their names.
+QStringList DecodedPictureNames(const QString& prefix);

@@ -135,6 +135,9 @@ private slots:
             // The stand-in font keeps each caption within a pixel or two of its laid-out width.
             QVERIFY2(qAbs(label->width() - expected.width) <= 3, expected.name.data());
         }
+        // The gross/net label, blank until the first amount, gets its face with its first text.
+        Enter(MainForm->Hrly, "10");
+        QCOMPARE(MainForm->Flag->text(), QString("Gross Income"));
         for (const design::Control& expected : designed::controls) {
             const design::Font& font =
                 expected.font != nullptr ? *expected.font : designed::window.font;

@@ -93,7 +93,9 @@ void CheckRoom(const QWidget* window, const WindowLayout& layout) {
             control->parentWidget()->parentWidget() != window) {
             QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), name);
         }
-        if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        // A blank caption has nothing to cut: it keeps its laid-out size until its first text.
+        if (const auto* label = qobject_cast<const QLabel*>(control);
+            label != nullptr && !label->text().trimmed().isEmpty()) {
             QVERIFY2(label->width() >= label->sizeHint().width(), name);
         }
         if (const auto* button = qobject_cast<const QPushButton*>(control)) {
