@@ -44,6 +44,19 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("AboutBox");
     // Hiding this window must never end the program; only the calculator window does.
     setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void TAboutBox::setVisible(bool visible) {
+    if (visible) {
+        CreateControls();
+    }
+    QWidget::setVisible(visible);
+}
+
+void TAboutBox::CreateControls() {
+    if (OKButton != nullptr) {
+        return;
+    }
     const auto* form = new FormWindow(this, layout::window);
     Panel1 = form->ControlWindow<QFrame>("Panel1");
     ProductName = form->ControlWindow<QLabel>("ProductName");
@@ -62,19 +75,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
     Memo1->installEventFilter(this);
 
     FormWindow::AddHint(AboutImg, LoadedPictureCaption());
-}
-
-void TAboutBox::showEvent(QShowEvent* event) {
-    // The picture is needed only once the window is seen (as the title's bold italic face,
-    // which the form gives it then); taking it at its first showing keeps its work out of
-    // every start-up.
-    if (AboutImg->pixmap().isNull()) {
-        AboutImg->setPixmap(QPixmap(PictureFile(".bmp")));
-    }
-    QWidget::showEvent(event);
+    AboutImg->setPixmap(QPixmap(PictureFile(".bmp")));
 }
 
 void TAboutBox::ShowInFront() {
+    // Its size, for centring it, is its controls'.
+    CreateControls();
     if (!placedOnScreen) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QSize outer = OuterSize();

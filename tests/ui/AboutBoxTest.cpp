@@ -262,13 +262,13 @@ private slots:
     }
 
     void windowSettings() {
+        STEP(ShowAboutBox());
         QCOMPARE(AboutBox->windowTitle(), DesignText(designed::window.caption));
         QCOMPARE(AboutBox->windowType(), Qt::Window);
         QCOMPARE(AboutBox->parentWidget(), nullptr);
         QVERIFY(!AboutBox->windowIcon().isNull());
         QCOMPARE(AboutBox->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
-        STEP(ShowAboutBox());
         const QSize client(designed::window.clientWidth, designed::window.clientHeight);
         QCOMPARE(AboutBox->size(), client);
         AboutBox->resize(500, 420);
@@ -296,6 +296,7 @@ private slots:
         QFETCH(QString, parent);
         QFETCH(QRect, place);
         QFETCH(bool, sizedToText);
+        STEP(ShowAboutBox());
         auto* control = AboutBox->findChild<QWidget*>(name);
         QVERIFY(control != nullptr);
         QVERIFY(control->inherits(kind.toLatin1()));

@@ -44,17 +44,35 @@ WindowsBaseline TakeBaseline() {
     }
     for (const QWidget* control : std::initializer_list<const QWidget*>{
              MainForm->Label1, MainForm->Label2, MainForm->Label3, MainForm->Label4,
-             MainForm->Label5, MainForm->Label6, MainForm->BitBtn2, AboutBox->ProductName,
-             AboutBox->n1, AboutBox->OKButton, AboutBox->Memo1}) {
+             MainForm->Label5, MainForm->Label6, MainForm->BitBtn2}) {
         baseline.captions.emplace_back(control, CaptionOf(control));
     }
     baseline.calculatorSize = MainForm->size();
     return baseline;
 }
 
+namespace {
+
+// The about window's texts, from the moment its controls are made (its first showing) on.
+void TakeAboutCaptions(WindowsBaseline& baseline) {
+    if (baseline.aboutCaptionsTaken || AboutBox->OKButton == nullptr) {
+        return;
+    }
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             AboutBox->ProductName, AboutBox->n1, AboutBox->OKButton, AboutBox->Memo1}) {
+        baseline.captions.emplace_back(control, CaptionOf(control));
+    }
+    baseline.aboutCaptionsTaken = true;
+}
+
+} // namespace
+
 // The about window comes back where it was, with its memo scrolled as it was left.
 QStringList CheckAboutWindowKept(WindowsBaseline& baseline) {
     QStringList problems;
+    if (AboutBox->Memo1 == nullptr) {
+        return problems; // never shown yet
+    }
     const int memoScroll = AboutBox->Memo1->verticalScrollBar()->value();
     if (AboutBox->isVisible()) {
         if (!baseline.aboutPlace) {
@@ -75,6 +93,7 @@ QStringList CheckAboutWindowKept(WindowsBaseline& baseline) {
 
 QStringList CheckWindows(WindowsBaseline& baseline, const MonkeyAction& action) {
     QStringList problems;
+    TakeAboutCaptions(baseline);
     for (const auto& [control, place] : baseline.places) {
         if (PlaceIn(MainForm, control) != place) {
             problems << NameOf(control) + " moved or changed its size";

@@ -20,6 +20,7 @@ struct MonkeyAction;
 struct WindowsBaseline {
     std::vector<std::pair<const QWidget*, QRect>> places;
     std::vector<std::pair<const QWidget*, QString>> captions;
+    bool aboutCaptionsTaken = false; // the about window's, once it has its controls
     QSize calculatorSize;
     std::optional<QPoint> aboutPlace; // from its first showing on
     bool aboutShown = false;

@@ -118,7 +118,10 @@ void CheckLanguage() {
     Expect(expected != nullptr && ChosenLanguage() == expected, "the chosen catalogue",
            QString::fromStdString(ChosenLanguage()));
     CheckWindow(MainForm, calculator_layout::window);
+    // The about window has its controls from its first showing on.
+    AboutBox->show();
     CheckWindow(AboutBox, about_layout::window);
+    AboutBox->hide();
     ExpectShown(about_layout::spokenProductName, AboutBox->ProductName->accessibleName(),
                 "the product name's accessible name");
     // Right-to-left languages mirror both windows.
