@@ -132,10 +132,14 @@ void FormWindow::LayOut() {
         // A caption as wide and high as its whole text, mirrored by its ink: the blank its
         // text may end in runs into the room it leaves. One that shows nothing keeps its
         // laid-out size until its first text.
-        const bool caption = layout.controls[i].kind == ControlKind::Label;
-        const bool sizedToText = caption && !ShowsNothing(static_cast<QLabel*>(controls[i]));
-        const QSize size =
-            sizedToText ? controls[i]->sizeHint() : QSize(place.width, place.height);
+        const ControlLayout& laidOut = layout.controls[i];
+        const bool caption = laidOut.kind == ControlKind::Label;
+        QSize size(place.width, place.height);
+        if (caption) {
+            size = ShowsNothing(static_cast<QLabel*>(controls[i]))
+                       ? QSize(laidOut.width, laidOut.height)
+                       : controls[i]->sizeHint();
+        }
         const int left = DirectedLeft(direction, ContainerWidth(layout, roomy, i), place.left,
                                       caption ? place.width : size.width());
         controls[i]->setGeometry(QRect({left, place.top}, size));

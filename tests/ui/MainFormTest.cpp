@@ -129,7 +129,10 @@ private slots:
             QVERIFY2(label != nullptr, expected.name.data());
             QCOMPARE(label->mapTo(MainForm, QPoint(0, 0)), PlaceOf(expected).topLeft());
             if (expected.name == "Flag") {
-                continue; // its caption is the program's output, tested with it
+                // Its caption is the program's output, tested with it; blank until the first
+                // amount, it has its laid-out size.
+                QCOMPARE(label->size(), PlaceOf(expected).size());
+                continue;
             }
             QCOMPARE(label->text(), DesignText(expected.text));
             // The stand-in font keeps each caption within a pixel or two of its laid-out width.
