@@ -28,8 +28,9 @@ trap 'rm -rf "$results"; stop_virtual_display' EXIT
 # One line per run: first paint (us), wall time (us), processor time (us), peak memory (KiB).
 # Each run starts a moment after the one before has ended: started straight away, a program
 # waited in its toolkit's start for the machine and the display to finish with the one
-# before (about 4 ms after a label-and-line-edit window here, 8 ms after Paytrove), so each
-# program was slowed by whichever ran before it. 10 ms of pause were enough; 20 are given.
+# before, so each was slowed by whichever ran before it (the bare window reached its first
+# paint in 22.6 ms right after Paytrove, in 14.8 ms after a pause). 10 ms of pause were
+# enough; 20 are given.
 run_once() {
   sleep 0.02
   "$measure" "$1" | paste -sd' ' >>"$2"
