@@ -58,7 +58,12 @@ constexpr ControlMember controlMembers[] = {
 
 } // namespace
 
-TAboutBox::TAboutBox(HWND owner) : FormWindow(about_layout::window) {
+TAboutBox::TAboutBox(HWND ownerWindow) : FormWindow(about_layout::window), owner(ownerWindow) {}
+
+void TAboutBox::CreateWindowAndControls() {
+    if (Handle() != nullptr) {
+        return;
+    }
     Create(owner);
     for (const ControlMember& control : controlMembers) {
         this->*control.member = ControlWindow(control.name);
@@ -99,6 +104,7 @@ void TAboutBox::LaidOut() {
 }
 
 void TAboutBox::ShowInFront() {
+    CreateWindowAndControls();
     if (!placedOnScreen) {
         const HMONITOR monitor = MonitorFromWindow(MainForm->Handle(), MONITOR_DEFAULTTOPRIMARY);
         MONITORINFO screen{};
@@ -120,6 +126,9 @@ void TAboutBox::ShowInFront() {
 }
 
 void TAboutBox::OKButtonClick() {
+    if (Handle() == nullptr) {
+        return;
+    }
     const bool wasActive = GetActiveWindow() == Handle();
     ShowWindow(Handle(), SW_HIDE);
     if (wasActive && MainForm != nullptr && IsWindowVisible(MainForm->Handle())) {

@@ -3,7 +3,8 @@
 #include "FormWindow.h"
 
 // The about window: name, version, rights notice, a picture and a distribution notice.
-// Made hidden at start-up and only ever shown and hidden afterwards, so it keeps its place
+// Made, with its controls, when it is first shown, so that a start-up that never opens it
+// pays for nothing of it, and only ever shown and hidden afterwards, so it keeps its place
 // on the screen, its focus and the memo's scroll position between showings.
 class TAboutBox : public FormWindow {
 public:
@@ -11,12 +12,13 @@ public:
     explicit TAboutBox(HWND owner);
     ~TAboutBox() override;
 
-    HWND Panel1;
-    HWND ProductName;
-    HWND n1;
-    HWND OKButton;
-    HWND AboutImg;
-    HWND Memo1;
+    // Null until the window is first shown.
+    HWND Panel1 = nullptr;
+    HWND ProductName = nullptr;
+    HWND n1 = nullptr;
+    HWND OKButton = nullptr;
+    HWND AboutImg = nullptr;
+    HWND Memo1 = nullptr;
 
     // Shows the window (centred on the screen the first time), brings it to the front and
     // activates it. Never runs a modal loop.
@@ -29,6 +31,9 @@ protected:
     void LaidOut() override;
 
 private:
+    void CreateWindowAndControls();
+
+    HWND owner;
     bool placedOnScreen = false;
     HBITMAP picture = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "LayoutText.h"
 
 #include <commctrl.h>
+#include <richedit.h>
 
 namespace {
 
@@ -27,7 +28,12 @@ constexpr ControlClass controlClasses[] = {
     {ControlKind::Panel, L"STATIC", SS_ETCHEDFRAME, 0},
     // Takes the pointer, so that its hint shows.
     {ControlKind::Image, L"STATIC", SS_BITMAP | SS_NOTIFY, 0},
-    {ControlKind::Memo, L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL, 0},
+    // A rich edit box rather than an edit box: Wine's edit boxes fault in their text shaping
+    // on some Cyrillic texts (an item that starts with "е" in the font Wine stands in for
+    // MS Shell Dlg), where the rich edit box lays out such text without it. Its library is
+    // loaded with the first memo.
+    {ControlKind::Memo, MSFTEDIT_CLASS, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL,
+     0},
 };
 
 // A panel passes its children's messages on to the window, which colours and answers them.
@@ -50,6 +56,11 @@ LRESULT CALLBACK MemoSubclass(HWND memo, UINT message, WPARAM wParam, LPARAM lPa
     return DefSubclassProc(memo, message, wParam, lParam);
 }
 
+void LoadRichEditLibrary() {
+    static const HMODULE library = LoadLibraryW(L"msftedit.dll");
+    (void)library;
+}
+
 const ControlClass& ClassOf(ControlKind kind) {
     for (const ControlClass& entry : controlClasses) {
         if (entry.kind == kind) {
@@ -68,7 +79,13 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent) {
         style |= WS_TABSTOP;
     }
     const auto identifier = control.kind == ControlKind::DefaultButton ? IDOK : 0;
-    const bool textIsCaption = control.kind != ControlKind::StatusBar;
+    // The status bar's text is its panel's; a rich edit box takes plain text only once it
+    // is in plain-text mode, which it can only be switched to while empty.
+    const bool textIsCaption =
+        control.kind != ControlKind::StatusBar && control.kind != ControlKind::Memo;
+    if (control.kind == ControlKind::Memo) {
+        LoadRichEditLibrary();
+    }
     const HWND handle =
         CreateWindowExW(controlClass.extendedStyle, controlClass.className,
                         textIsCaption ? FromCoreText(LayoutText(control.text)).c_str() : nullptr,
@@ -88,6 +105,8 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent) {
         SetWindowSubclass(handle, PanelSubclass, 0, 0);
         break;
     case ControlKind::Memo:
+        SendMessageW(handle, EM_SETTEXTMODE, TM_PLAINTEXT, 0);
+        SetWindowTextW(handle, FromCoreText(LayoutText(control.text)).c_str());
         SetWindowSubclass(handle, MemoSubclass, 0, 0);
         break;
     case ControlKind::Image:

@@ -254,12 +254,6 @@ LRESULT FormWindow::ColourStatic(HDC dc, HWND control) const {
             continue;
         }
         const ControlLayout& layoutOf = layout.controls[i];
-        if (layoutOf.kind == ControlKind::Memo) {
-            // Read-only, but a text to read: on the window colour, like any text box.
-            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-            SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-        }
         const unsigned rgb = layoutOf.font != nullptr ? layoutOf.font->rgb : layout.font.rgb;
         SetTextColor(dc, rgb == windowTextColour ? GetSysColor(COLOR_WINDOWTEXT) : ColourOf(rgb));
     }

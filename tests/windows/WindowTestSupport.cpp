@@ -44,6 +44,14 @@ constexpr WORD inputMarker = VK_F24;
 bool markerSeen = false;
 
 void Send(std::vector<INPUT>& inputs) {
+    // Input for another program's window never comes out of this queue: whoever sends it
+    // waits for what it does.
+    DWORD foregroundProcess = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &foregroundProcess);
+    if (foregroundProcess != GetCurrentProcessId()) {
+        SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+        return;
+    }
     inputs.push_back(KeyInput(inputMarker, true));
     markerSeen = false;
     SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
@@ -336,7 +344,7 @@ HWND AboutControl(std::string_view name) {
     return AboutBox->ControlWindow(name);
 }
 
-PROCESS_INFORMATION StartProgram() {
+PROCESS_INFORMATION StartProgram(const wchar_t* language) {
     PROCESS_INFORMATION started{};
     const wchar_t* program = _wgetenv(L"PAYTROVE_WINDOWS_PROGRAM");
     if (program == nullptr) {
@@ -348,8 +356,18 @@ PROCESS_INFORMATION StartProgram() {
     startUp.cb = sizeof startUp;
     std::wstring desktop = std::wstring(L"WinSta0\\") + testDesktop;
     startUp.lpDesktop = desktop.data();
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startUp, &started)) {
+    // The program inherits the environment, with the language for this run.
+    std::wstring savedLanguage(MAX_PATH, L'\0');
+    const DWORD savedLength = GetEnvironmentVariableW(L"LANGUAGE", savedLanguage.data(), MAX_PATH);
+    if (language != nullptr) {
+        SetEnvironmentVariableW(L"LANGUAGE", language);
+    }
+    const BOOL created = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                        nullptr, nullptr, &startUp, &started);
+    if (language != nullptr) {
+        SetEnvironmentVariableW(L"LANGUAGE", savedLength > 0 ? savedLanguage.c_str() : nullptr);
+    }
+    if (!created) {
         ADD_FAILURE() << "paytrove.exe did not start";
         return PROCESS_INFORMATION{};
     }
@@ -358,17 +376,22 @@ PROCESS_INFORMATION StartProgram() {
 }
 
 HWND CalculatorWindowOf(DWORD process) {
+    return ShownWindowOf(process, L"TMainForm");
+}
+
+HWND ShownWindowOf(DWORD process, const wchar_t* className) {
     struct Search {
         DWORD process;
+        const wchar_t* className;
         HWND window;
-    } search{process, nullptr};
+    } search{process, className, nullptr};
     for (int wait = 0; wait < 200 && search.window == nullptr; ++wait) {
         EnumWindows(
             [](HWND window, LPARAM state) {
                 auto& wanted = *reinterpret_cast<Search*>(state);
                 DWORD owner = 0;
                 GetWindowThreadProcessId(window, &owner);
-                if (owner == wanted.process && ClassName(window) == L"TMainForm" &&
+                if (owner == wanted.process && ClassName(window) == wanted.className &&
                     IsWindowVisible(window)) {
                     wanted.window = window;
                     return FALSE;

@@ -86,8 +86,11 @@ HWND CalculatorControl(std::string_view name);
 HWND AboutControl(std::string_view name);
 
 // The real program (PAYTROVE_WINDOWS_PROGRAM), started as a person starts it, on the tests'
-// desktop; its handles, or none if it could not be started.
-PROCESS_INFORMATION StartProgram();
+// desktop; its handles, or none if it could not be started. With a language, in that
+// language (LANGUAGE).
+PROCESS_INFORMATION StartProgram(const wchar_t* language = nullptr);
 
 // The started program's calculator window once it is shown, or nullptr after five seconds.
 HWND CalculatorWindowOf(DWORD process);
+// The started program's window of that class once it is shown, or nullptr after five seconds.
+HWND ShownWindowOf(DWORD process, const wchar_t* className);
