@@ -72,6 +72,6 @@ bench: build windows
 	$(BUILD)/bench/tab_benchmarks
 	$(BUILD)/bench/range_extents_benchmarks
 	bench/startup.sh $(BUILD)/bench
-	bench/windows/startup-wine.py $(WINDOWS_BUILD)
+	bench/win32/startup-wine.py $(WINDOWS_BUILD)
 	scripts/virtual-display.sh $(WINDOWS_BUILD)/wine-run.sh \
-	    $(WINDOWS_BUILD)/bench/windows/tab_benchmarks_windows.exe
+	    $(WINDOWS_BUILD)/bench/win32/tab_benchmarks_windows.exe

@@ -1,4 +1,5 @@
 #include "LocaleCurrencySettings.h"
+#include "RegionalSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "WindowsCurrencySettings.h"
 
+#include "RegionalSettings.h"
 #include "Utf8.h"
 
 #include <cstddef>

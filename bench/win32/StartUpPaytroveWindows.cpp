@@ -3,6 +3,7 @@
 #include "CalculatorWindow.h"
 #include "CurrencySettings.h"
 #include "QuitAfterFirstPaint.h"
+#include "RegionalSettings.h"
 #include "WindowsStartUp.h"
 
 #include <windows.h>

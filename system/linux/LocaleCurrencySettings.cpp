@@ -1,5 +1,7 @@
 #include "LocaleCurrencySettings.h"
 
+#include "CharacterSetConversion.h"
+#include "RegionalSettings.h"
 #include "Utf8.h"
 
 #include <array>
@@ -10,7 +12,6 @@
 #include <optional>
 #include <string>
 
-#include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -111,33 +112,8 @@ private:
 // The locale's text in the character set of its category, converted to UTF-8; nothing when
 // the text does not convert, so that a broken item counts as not supplied.
 std::optional<std::string> AsUtf8(const char* text, const char* codeset) {
-    const iconv_t converter = iconv_open("UTF-8", codeset);
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    std::string in(text);
-    std::string out(in.size() * 4 + 16, '\0');
-    char* inNext = in.data();
-    std::size_t inLeft = in.size();
-    std::size_t written = 0;
-    bool converted = false;
-    for (;;) {
-        char* outNext = out.data() + written;
-        std::size_t outLeft = out.size() - written;
-        const std::size_t result = iconv(converter, &inNext, &inLeft, &outNext, &outLeft);
-        written = out.size() - outLeft;
-        if (result != static_cast<std::size_t>(-1)) {
-            converted = true;
-            break;
-        }
-        if (errno != E2BIG)
-            break;
-        out.resize(out.size() * 2);
-    }
-    iconv_close(converter);
-    if (!converted)
-        return std::nullopt;
-    out.resize(written);
-    return out;
+    return ConvertCharacterSet(text, "UTF-8", codeset,
+                               [](std::string&, std::string_view) { return std::nullopt; });
 }
 
 // A separator must be exactly one character: an empty one (many locales do not group plain

@@ -1,3 +1,4 @@
+#include "RegionalSettings.h"
 #include "WindowsCurrencySettings.h"
 #include "CurrencyText.h"
 

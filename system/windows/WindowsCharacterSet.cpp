@@ -1,4 +1,4 @@
-#include "LocaleCharacterSet.h"
+#include "TerminalCharacterSet.h"
 
 // On Windows the console twin takes its arguments as UTF-16 and hands them on in UTF-8
 // (WindowsConsoleMain), and WindowsAnswerWriter writes Unicode to a console and UTF-8
