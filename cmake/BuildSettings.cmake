@@ -38,10 +38,13 @@ if(PAYTROVE_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The coverage hooks that guide libFuzzer, for the core's own libraries alone (text/ and calc/
+# give them to theirs): the branches of the checks would only slow it down and swell the corpus.
 if(PAYTROVE_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         message(FATAL_ERROR "libFuzzer needs clang: configure with cmake --preset fuzz")
     endif()
-    # libFuzzer is guided by the coverage of every branch it may reach.
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    set(PAYTROVE_FUZZ_COVERAGE -fsanitize=fuzzer-no-link)
+else()
+    set(PAYTROVE_FUZZ_COVERAGE)
 endif()
