@@ -1,10 +1,10 @@
 #include "CommandLine.h"
 
 #include "FormattedText.h"
-#include "TerminalCharacterSet.h"
 #include "PrintMode.h"
 #include "ProgramCatalogue.h"
 #include "ProgramIdentity.h"
+#include "TerminalCharacterSet.h"
 #include "WindowOptions.h"
 
 #include <initializer_list>
@@ -198,4 +198,16 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
         return PeriodOptionsRefusal(N_("%s needs one of %s, %s, %s, %s and %s"), taxOption);
     }
     return std::nullopt;
+}
+
+TextAnswer NoWindowSystemRefusal() {
+    const Catalogue& catalogue = ProgramCatalogue();
+    // TRANSLATORS: On standard error when the window program is started where no window can
+    // be shown (no display, or one that refuses it), after "paytrove: "; one line of a
+    // terminal 80 characters wide. The command line's text modes work there.
+    TextAnswer answer =
+        Refusal(catalogue.Translate(N_("cannot show the window: no display can be reached")),
+                exitNoWindowSystem);
+    answer.standardError.append(catalogue.Translate(usageHint)).append("\n");
+    return answer;
 }

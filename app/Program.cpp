@@ -9,6 +9,30 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler toolkitMessages = nullptr;
+
+// Qt aborts the program when it finds no window system to start on: the program ends then
+// with its own message and status instead, as a refusal does. Every other message goes on
+// to Qt's own handler.
+void EndWithoutWindowSystem(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+    if (type != QtFatalMsg) {
+        toolkitMessages(type, context, message);
+        return;
+    }
+    // Ended at once: the half-made application has nothing to tidy up.
+    const int status = WriteAnswer(NoWindowSystemRefusal());
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
+} // namespace
+
 int RunProgram(int argc, char* argv[], const std::function<void()>& onceWindowsCreated) {
     // The environment's locale decides how every amount is written, from the first one on,
     // and the language of every word around them.
@@ -19,7 +43,9 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& onceWindowsC
     if (const std::optional<TextAnswer> answer = AnswerInText(argc, argv)) {
         return WriteAnswer(*answer);
     }
+    toolkitMessages = qInstallMessageHandler(EndWithoutWindowSystem);
     QApplication application(argc, argv);
+    qInstallMessageHandler(toolkitMessages);
     SetUpApplication();
     LoadToolkitTranslation(catalogue.Language());
     CreateForms();

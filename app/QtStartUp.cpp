@@ -45,7 +45,8 @@ void SetUpApplication() {
     Q_INIT_RESOURCE(images);
     Q_INIT_RESOURCE(picture_pixels);
     QApplication::setApplicationName(FromCoreText(programName));
-    QApplication::setApplicationDisplayName(FromCoreText(programName));
+    // No display name: Qt would add it to every window title that does not end with it,
+    // and the titles are the catalogue's texts exactly.
     QApplication::setApplicationVersion(FromCoreText(programVersion));
     QApplication::setWindowIcon(ApplicationIcon());
     // Desktops match the windows to the installed desktop entry, and so to its name and icon.
@@ -75,7 +76,8 @@ void LoadToolkitTranslation(const std::string& language) {
 
 void CreateForms() {
     MainForm = new TMainForm;
-    AboutBox = new TAboutBox;
+    // A window of the calculator's own, which the window manager keeps with it.
+    AboutBox = new TAboutBox(MainForm);
 }
 
 void RunForms() {

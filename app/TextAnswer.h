@@ -4,9 +4,11 @@
 #include <string_view>
 
 // Exit statuses of the text modes: an answer, a command line or entry that cannot be
-// answered, and output that could not be written.
+// answered, and output that could not be written; and of the window program where no window
+// can be shown.
 inline constexpr int exitAnswered = 0;
 inline constexpr int exitWriteFailed = 1;
+inline constexpr int exitNoWindowSystem = 1;
 inline constexpr int exitRefused = 2;
 
 // What a command line that asks for text gets: the texts for standard output and standard

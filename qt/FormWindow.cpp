@@ -3,8 +3,9 @@
 #include "Controls.h"
 #include "CoreText.h"
 #include "Fonts.h"
-#include "LayoutText.h"
 #include "LayoutScale.h"
+#include "LayoutText.h"
+#include "LegibleFont.h"
 #include "RoomForCaptions.h"
 
 #include <QAbstractButton>
@@ -233,7 +234,7 @@ void FormWindow::GiveOwnFont(std::size_t index) const {
     const FontLayout* font = layout.controls[index].font;
     QWidget* control = controls[index];
     if (font != nullptr && !control->testAttribute(Qt::WA_SetFont)) {
-        control->setFont(LayoutFont(*font));
+        control->setFont(LayoutFont(LegibleFont(*font, WindowTexts(layout))));
     }
 }
 

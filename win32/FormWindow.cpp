@@ -5,6 +5,7 @@
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "LayoutText.h"
+#include "LegibleFont.h"
 #include "Resources.h"
 #include "RoomForCaptions.h"
 #include "WindowText.h"
@@ -141,10 +142,11 @@ HWND FormWindow::ParentOf(const ControlLayout& control) const {
 void FormWindow::LayOut() {
     std::map<const FontLayout*, HFONT> previousFonts;
     previousFonts.swap(fonts);
-    const auto font = [this](const FontLayout* description) {
+    const std::string texts = WindowTexts(layout);
+    const auto font = [this, &texts](const FontLayout* description) {
         HFONT& handle = fonts[description];
         if (handle == nullptr) {
-            handle = CreateLayoutFont(*description, dpi);
+            handle = CreateLayoutFont(LegibleFont(*description, texts), dpi);
         }
         return handle;
     };

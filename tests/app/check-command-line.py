@@ -333,6 +333,17 @@ class WindowOptions(unittest.TestCase):
         result = run(["-platform", "nosuchplatform"])
         self.assertIn(b'Could not find the Qt platform plugin "nosuchplatform"', result.stderr)
 
+    def test_no_window_system_ends_with_a_message(self):
+        """Where no window can be shown, the program says so after what Qt says, and ends
+        with status 1 rather than through an abort."""
+        for arguments in ([], ["-platform", "nosuchplatform"]):
+            with self.subTest(shown(arguments)):
+                result = run(arguments)
+                self.assertEqual((result.stderr.decode("utf-8").split("\n")[-3:],
+                                  result.returncode),
+                                 (["paytrove: cannot show the window: no display can be reached",
+                                   'Try "paytrove --help" for more information.', ""], 1))
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 namespace {
 
@@ -265,7 +266,10 @@ private slots:
         STEP(ShowAboutBox());
         QCOMPARE(AboutBox->windowTitle(), DesignText(designed::window.caption));
         QCOMPARE(AboutBox->windowType(), Qt::Window);
-        QCOMPARE(AboutBox->parentWidget(), nullptr);
+        // A window of the calculator's, which the window manager keeps with it, not a dialog
+        // that blocks it.
+        QCOMPARE(AboutBox->windowHandle()->transientParent(), MainForm->windowHandle());
+        QCOMPARE(AboutBox->windowModality(), Qt::NonModal);
         QVERIFY(!AboutBox->windowIcon().isNull());
         QCOMPARE(AboutBox->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 
