@@ -76,8 +76,7 @@ void LoadToolkitTranslation(const std::string& language) {
 
 void CreateForms() {
     MainForm = new TMainForm;
-    // A window of the calculator's own, which the window manager keeps with it.
-    AboutBox = new TAboutBox(MainForm);
+    AboutBox = new TAboutBox;
 }
 
 void RunForms() {

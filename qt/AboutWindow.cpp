@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 TAboutBox* AboutBox = nullptr;
 
@@ -40,8 +41,7 @@ QString LoadedPictureCaption() {
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent)
-    : QWidget(parent, Qt::Window), FormWindow(layout::window) {
+TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window), FormWindow(layout::window) {
     setObjectName("AboutBox");
     Create(this, ControlsMade::WhenFirstShown);
     // Hiding this window must never end the program; only the calculator window does.
@@ -87,6 +87,13 @@ void TAboutBox::ShowInFront() {
                                 outer.width(), outer.height());
         move(origin.x, origin.y);
         placedOnScreen = true;
+    }
+    // A window of the calculator window's, which the window manager places and stacks with
+    // it; as a widget it stays a window of its own, so the calculator's focus and children
+    // are the calculator's alone.
+    if (MainForm != nullptr && MainForm->windowHandle() != nullptr) {
+        create();
+        windowHandle()->setTransientParent(MainForm->windowHandle());
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();

@@ -1,22 +1,23 @@
 #!/bin/sh
-# Screenshots of both windows in German, Japanese and Arabic, to look at: the Qt windows on a
+# Screenshots of both windows in German, Japanese, Chinese, Arabic and Hebrew, to look at: the Qt windows on a
 # virtual display at Qt's own scale and at twice it, and the Win32 windows under Wine at
 # 96 and 192 pixels per inch, each in a font that has the language's characters.
 #   language-screenshots.sh [OUTPUT_DIRECTORY]     (default: build/language-screenshots)
+# PAYTROVE_SCREENSHOT_LANGUAGES names other languages ("ar he").
 # Run from the top of the tree after building the default and windows presets.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 output=$(realpath -m "${1:-$top/build/language-screenshots}")
 font_link() {
     case "$1" in
-    ja) echo "wqy-microhei.ttc,WenQuanYi Micro Hei" ;;
-    ar) echo "DejaVuSans.ttf,DejaVu Sans" ;;
+    ja | zh_CN) echo "wqy-microhei.ttc,WenQuanYi Micro Hei" ;;
+    ar | he) echo "DejaVuSans.ttf,DejaVu Sans" ;;
     *) echo "" ;;
     esac
 }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for language in de ja ar; do
+for language in ${PAYTROVE_SCREENSHOT_LANGUAGES:-de ja zh_CN ar he}; do
     for scale in 1 2; do
         folder="$output/qt-$language-scale$scale"
         mkdir -p "$folder"

@@ -24,9 +24,10 @@ inline bool IsSurrogate(char32_t codePoint) {
     return codePoint >= 0xD800 && codePoint <= 0xDFFF;
 }
 
-// Whether byte continues a UTF-8 sequence rather than starting one.
-inline bool IsContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+// Whether the byte continues a UTF-8 sequence rather than starting one. (Not named "byte":
+// the Windows headers declare a type of that name.)
+inline bool IsContinuationByte(char unit) {
+    return (static_cast<unsigned char>(unit) & 0xC0) == 0x80;
 }
 
 // The number of code points in a UTF-8 text.

@@ -53,13 +53,9 @@ void SetButtonGlyph(HWND button, std::wstring_view picture, int side, int spacin
         ImageList_Destroy(glyph.himl);
     }
     glyph.himl = list;
-    // Right to left the glyph stands right of the caption, the right way round: the button is
-    // not drawn mirrored, which would flip the glyph, but has its glyph on its other side.
-    const LONG extendedStyle = GetWindowLongW(button, GWL_EXSTYLE);
-    const bool rightToLeft = (extendedStyle & WS_EX_LAYOUTRTL) != 0 ||
-                             (GetWindowLongW(GetParent(button), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
-    SetWindowLongW(button, GWL_EXSTYLE, extendedStyle & ~WS_EX_LAYOUTRTL);
-    glyph.margin = rightToLeft ? RECT{spacing, 0, 0, 0} : RECT{0, 0, spacing, 0};
-    glyph.uAlign = rightToLeft ? BUTTON_IMAGELIST_ALIGN_RIGHT : BUTTON_IMAGELIST_ALIGN_LEFT;
+    // Left of the caption in every language: a button in a mirrored window is laid out left
+    // to right (Controls.cpp), so the glyph is neither flipped nor moved.
+    glyph.margin = RECT{0, 0, spacing, 0};
+    glyph.uAlign = BUTTON_IMAGELIST_ALIGN_LEFT;
     SendMessageW(button, BCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(&glyph));
 }

@@ -4,6 +4,7 @@
 #include "Bell.h"
 #include "ButtonGlyphs.h"
 #include "CalculatorLayout.h"
+#include "Controls.h"
 #include "CoreText.h"
 #include "ErrorBox.h"
 #include "WindowText.h"
@@ -109,7 +110,7 @@ void TMainForm::SetGrossNetLabel(std::string_view caption) {
 }
 
 void TMainForm::SetStatusLine(std::string_view text) {
-    SendMessageW(StatusBar, SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(FromCoreText(text).c_str()));
+    SetStatusText(StatusBar, FromCoreText(text));
 }
 
 void TMainForm::Beep() {

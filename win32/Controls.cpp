@@ -36,6 +36,46 @@ constexpr ControlClass controlClasses[] = {
      0},
 };
 
+// Wine draws the text of a mirrored control reversed ("£E00.8" for "8.00E£"), and so would
+// flip a picture: in a mirrored window (Arabic, Hebrew) a control whose content has a direction
+// of its own is laid out left to right in its mirrored place, and its text aligned as the
+// window reads; every text reads right to left, so its parts come in the language's order.
+struct RightToLeftClass {
+    ControlKind kind;
+    bool mirrored;
+    DWORD style;
+    DWORD extendedStyle;
+};
+
+constexpr RightToLeftClass rightToLeftClasses[] = {
+    // Windows reads a mirrored caption right to left so; Wine's captions still read left to
+    // right, their colons on the right.
+    {ControlKind::Label, true, 0, WS_EX_RTLREADING},
+    // An amount is a left-to-right run in any language.
+    {ControlKind::Edit, false, ES_RIGHT, 0},
+    // Its glyph stays left of its caption, as in every language.
+    {ControlKind::GlyphButton, false, 0, WS_EX_RTLREADING},
+    {ControlKind::DefaultButton, true, 0, WS_EX_RTLREADING},
+    // Its text is given right-to-left reading with each text (SetStatusText).
+    {ControlKind::StatusBar, true, 0, 0},
+    {ControlKind::Panel, true, 0, 0},
+    {ControlKind::Image, false, 0, 0},
+    {ControlKind::Memo, false, ES_RIGHT, WS_EX_RTLREADING},
+};
+
+const RightToLeftClass& RightToLeftClassOf(ControlKind kind) {
+    for (const RightToLeftClass& entry : rightToLeftClasses) {
+        if (entry.kind == kind) {
+            return entry;
+        }
+    }
+    return rightToLeftClasses[0];
+}
+
+bool IsMirrored(HWND window) {
+    return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+}
+
 // A panel passes its children's messages on to the window, which colours and answers them.
 LRESULT CALLBACK PanelSubclass(HWND panel, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                DWORD_PTR) {
@@ -75,8 +115,15 @@ const ControlClass& ClassOf(ControlKind kind) {
 HWND CreateControlWindow(const ControlLayout& control, HWND parent) {
     const ControlClass& controlClass = ClassOf(control.kind);
     DWORD style = WS_CHILD | WS_VISIBLE | controlClass.style;
+    DWORD extendedStyle = controlClass.extendedStyle;
     if (control.tabOrder != noTabStop) {
         style |= WS_TABSTOP;
+    }
+    const bool rightToLeft = IsMirrored(parent);
+    const RightToLeftClass& rightToLeftClass = RightToLeftClassOf(control.kind);
+    if (rightToLeft) {
+        style |= rightToLeftClass.style;
+        extendedStyle |= rightToLeftClass.extendedStyle;
     }
     const auto identifier = control.kind == ControlKind::DefaultButton ? IDOK : 0;
     // The status bar's text is its panel's; a rich edit box takes plain text only once it
@@ -87,18 +134,21 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent) {
         LoadRichEditLibrary();
     }
     const HWND handle =
-        CreateWindowExW(controlClass.extendedStyle, controlClass.className,
+        CreateWindowExW(extendedStyle, controlClass.className,
                         textIsCaption ? FromCoreText(LayoutText(control.text)).c_str() : nullptr,
                         style, control.left, control.top, control.width, control.height, parent,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(identifier)),
                         GetModuleHandleW(nullptr), nullptr);
+    // A child takes its mirroring from its window.
+    if (rightToLeft && !rightToLeftClass.mirrored) {
+        SetWindowLongW(handle, GWL_EXSTYLE, GetWindowLongW(handle, GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL);
+    }
     switch (control.kind) {
     case ControlKind::StatusBar: {
         // One panel, which, being the last, reaches to the right end of the bar.
         int rightEdge = -1;
         SendMessageW(handle, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&rightEdge));
-        SendMessageW(handle, SB_SETTEXTW, 0,
-                     reinterpret_cast<LPARAM>(FromCoreText(LayoutText(control.text)).c_str()));
+        SetStatusText(handle, FromCoreText(LayoutText(control.text)));
         break;
     }
     case ControlKind::Panel:
@@ -109,13 +159,13 @@ HWND CreateControlWindow(const ControlLayout& control, HWND parent) {
         SetWindowTextW(handle, FromCoreText(LayoutText(control.text)).c_str());
         SetWindowSubclass(handle, MemoSubclass, 0, 0);
         break;
-    case ControlKind::Image:
-        // Placed as its mirrored window places it, but never drawn mirrored itself: a picture
-        // is not flipped right to left.
-        SetWindowLongW(handle, GWL_EXSTYLE, GetWindowLongW(handle, GWL_EXSTYLE) & ~WS_EX_LAYOUTRTL);
-        break;
     default:
         break;
     }
     return handle;
+}
+
+void SetStatusText(HWND statusBar, const std::wstring& text) {
+    const WPARAM reading = IsMirrored(statusBar) ? SBT_RTLREADING : 0;
+    SendMessageW(statusBar, SB_SETTEXTW, reading, reinterpret_cast<LPARAM>(text.c_str()));
 }

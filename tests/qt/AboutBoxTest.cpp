@@ -162,7 +162,7 @@ private slots:
         QVERIFY(!AboutBox->isVisible());
         QCOMPARE(AboutBox->Memo1->toPlainText(), notice);
         QVERIFY(QTest::qWaitForWindowActive(MainForm));
-        QCOMPARE(QApplication::focusWidget(), calculatorFocus);
+        QTRY_COMPARE(QApplication::focusWidget(), calculatorFocus);
     }
 
     void keysThatLeaveTheWindowAsItIs_data() {
@@ -267,7 +267,8 @@ private slots:
         QCOMPARE(AboutBox->windowTitle(), DesignText(designed::window.caption));
         QCOMPARE(AboutBox->windowType(), Qt::Window);
         // A window of the calculator's, which the window manager keeps with it, not a dialog
-        // that blocks it.
+        // that blocks it, nor one of its widgets.
+        QCOMPARE(AboutBox->parentWidget(), nullptr);
         QCOMPARE(AboutBox->windowHandle()->transientParent(), MainForm->windowHandle());
         QCOMPARE(AboutBox->windowModality(), Qt::NonModal);
         QVERIFY(!AboutBox->windowIcon().isNull());

@@ -133,8 +133,11 @@ QWidget* Neighbour(QWidget* control, bool forward) {
 void MakeActive(QWidget* window) {
     if (QApplication::activeWindow() != window) {
         window->activateWindow();
-        // Should the window stay inactive, the checks after the action tell.
-        static_cast<void>(QTest::qWaitForWindowActive(window, 2000));
+        // Should the window stay inactive, the checks after the action tell. Not
+        // qWaitForWindowActive: the calculator's window counts as active while the about
+        // window, its transient, has the focus.
+        static_cast<void>(
+            QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000));
     }
 }
 

@@ -1,7 +1,7 @@
 // Both windows right to left, as Arabic and Hebrew have them: Windows mirrors every place in
 // its container once the process lays its windows out right to left; the picture and the
-// About button's glyph are not flipped. Checked by places: Wine draws a mirrored edit box's
-// text reversed.
+// About button's glyph are not flipped, and neither are the amounts, which Wine would draw
+// reversed in a mirrored edit box.
 #include "RoomChecks.h"
 #include "WindowTestSupport.h"
 
@@ -103,18 +103,49 @@ TEST_F(RightToLeft, EveryPlaceIsMirroredInItsContainer) {
     }
 }
 
-TEST_F(RightToLeft, ThePictureAndTheGlyphAreNotFlipped) {
+// Wine draws a mirrored control's text reversed: what has a direction of its own (an amount,
+// a picture, the About button's glyph beside its caption, the notice) is laid out left to
+// right in its mirrored place, and every text reads right to left.
+TEST_F(RightToLeft, WhatHasADirectionOfItsOwnIsNotFlippedAndTextsReadRightToLeft) {
     SetProcessDefaultLayout(LAYOUT_RTL);
     RestartForms();
-    EXPECT_FALSE(GetWindowLongW(AboutControl("AboutImg"), GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
-    EXPECT_FALSE(GetWindowLongW(MainForm->BitBtn2, GWL_EXSTYLE) & WS_EX_LAYOUTRTL);
+    struct Case {
+        HWND control;
+        bool mirrored;
+        LONG style;
+        LONG extendedStyle;
+    };
+    ShowBoth();
+    const Case cases[] = {
+        {MainForm->Label1, true, 0, WS_EX_RTLREADING},
+        {MainForm->Flag, true, 0, WS_EX_RTLREADING},
+        {MainForm->Hrly, false, ES_RIGHT, 0},
+        {MainForm->Tax, false, ES_RIGHT, 0},
+        {MainForm->BitBtn2, false, 0, WS_EX_RTLREADING},
+        {MainForm->StatusBar, true, 0, 0},
+        {AboutControl("n1"), true, 0, WS_EX_RTLREADING},
+        {AboutControl("OKButton"), true, 0, WS_EX_RTLREADING},
+        {AboutControl("AboutImg"), false, 0, 0},
+        {AboutControl("Memo1"), false, ES_RIGHT, WS_EX_RTLREADING},
+    };
+    for (const Case& entry : cases) {
+        const std::wstring className = ClassName(entry.control);
+        SCOPED_TRACE(testing::Message() << std::string(className.begin(), className.end()));
+        const LONG extendedStyle = GetWindowLongW(entry.control, GWL_EXSTYLE);
+        EXPECT_EQ((extendedStyle & WS_EX_LAYOUTRTL) != 0, entry.mirrored);
+        EXPECT_EQ(GetWindowLongW(entry.control, GWL_STYLE) & entry.style, entry.style);
+        EXPECT_EQ(extendedStyle & entry.extendedStyle, entry.extendedStyle);
+    }
     BUTTON_IMAGELIST glyph{};
     ASSERT_TRUE(
         SendMessageW(MainForm->BitBtn2, BCM_GETIMAGELIST, 0, reinterpret_cast<LPARAM>(&glyph)));
-    EXPECT_EQ(glyph.uAlign, UINT(BUTTON_IMAGELIST_ALIGN_RIGHT));
-    // The amounts are the regional format's, whatever the direction.
+    EXPECT_EQ(glyph.uAlign, UINT(BUTTON_IMAGELIST_ALIGN_LEFT));
+    // The amounts are the regional format's, whatever the direction, and the status line's
+    // every text reads right to left.
     Enter(MainForm->Hrly, L"10");
     EXPECT_EQ(Text(MainForm->Mnthly), L"$1,733.33");
+    EXPECT_TRUE(HIWORD(SendMessageW(MainForm->StatusBar, SB_GETTEXTLENGTHW, 0, 0)) &
+                SBT_RTLREADING);
 }
 
 } // namespace
