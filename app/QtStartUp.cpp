@@ -2,6 +2,7 @@
 
 #include "AboutWindow.h"
 #include "Accessibility.h"
+#include "ButtonStyle.h"
 #include "CalculatorWindow.h"
 #include "CoreText.h"
 #include "Fonts.h"
@@ -14,7 +15,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
-#include <QStyleFactory>
 #include <QTranslator>
 
 namespace {
@@ -52,7 +52,7 @@ void SetUpApplication() {
     // Desktops match the windows to the installed desktop entry, and so to its name and icon.
     QGuiApplication::setDesktopFileName(FromCoreText(applicationId));
     // One look on every desktop, so the laid-out pixel positions hold everywhere.
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new ButtonStyle);
     // The windows' font, which their message boxes and tool tips share.
     QApplication::setFont(LayoutFont(formFont));
     // The direction the catalogue's language is written in: Arabic and Hebrew mirror both

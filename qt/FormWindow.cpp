@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPalette>
+#include <QResizeEvent>
 #include <QString>
 
 #include <algorithm>
@@ -53,6 +54,32 @@ private:
     FormWindow& form;
 };
 
+// Right to left, the controls in a client area stand as far from its right edge as they
+// were laid out from it, however wide the window is made (maximized, or dragged wider): Qt
+// places a widget from its container's left edge whatever the direction.
+class FormWindow::RightEdgeKeeper : public QObject {
+public:
+    explicit RightEdgeKeeper(QWidget* client) : QObject(client) {
+        client->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* client = static_cast<QWidget*>(parent());
+        if (watched == client && event->type() == QEvent::Resize && client->isRightToLeft()) {
+            const auto* resize = static_cast<QResizeEvent*>(event);
+            const int moved = resize->size().width() - resize->oldSize().width();
+            if (resize->oldSize().isValid() && moved != 0) {
+                for (QWidget* control :
+                     client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    control->move(control->x() + moved, control->y());
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 FormWindow::FormWindow(const WindowLayout& windowLayout) : layout(windowLayout) {}
 
 FormWindow::~FormWindow() = default;
@@ -77,6 +104,7 @@ void FormWindow::MakeControls() {
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
         client = new QWidget(mainWindow);
         mainWindow->setCentralWidget(client);
+        new RightEdgeKeeper(client);
     }
 
     for (const ControlLayout& control : layout.controls) {

@@ -59,6 +59,8 @@ protected:
 private:
     // Watches the window for its first showing.
     class FirstShowing;
+    // Keeps a right-to-left client area's controls at their distance from its right edge.
+    class RightEdgeKeeper;
 
     // Places every control and sizes the window: the layout, with room for each caption in
     // the font and text it has now.

@@ -304,6 +304,22 @@ private slots:
         QCOMPARE(flag->geometry().right(), rightEdge);
         QCOMPARE(MainForm->findChild<QLineEdit*>("Mnthly")->text(), QString("$1,733.33"));
         KeepScreenshot(MainForm, "calculator-rtl-amounts");
+
+        // Made wider, as maximizing makes it, the window keeps its controls against its
+        // right edge, and gives them back their places when it is as narrow again.
+        const std::vector<QRect> before = placesOf(MainForm, calculator_layout::window);
+        const QSize designed = MainForm->size();
+        MainForm->resize(designed.width() + 150, designed.height() + 40);
+        QTRY_COMPARE(MainForm->centralWidget()->width(), designed.width() + 150);
+        const std::vector<QRect> wider = placesOf(MainForm, calculator_layout::window);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (calculator_layout::controls[i].kind != ControlKind::StatusBar) {
+                QCOMPARE(wider[i], before[i].translated(150, 0));
+            }
+        }
+        KeepScreenshot(MainForm, "calculator-rtl-wider");
+        MainForm->resize(designed);
+        QTRY_COMPARE(placesOf(MainForm, calculator_layout::window), before);
     }
 
 private:
