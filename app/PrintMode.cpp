@@ -28,7 +28,7 @@ TextAnswer PrintAmounts(Period period, std::string_view amount, std::string_view
     }
     Calculator calculator(catalogue);
     calculator.Start();
-    const Outcome outcome = calculator.Recalculate(period, amount, bracket);
+    const Outcome outcome = calculator.Recalculate(period, amount, FieldEdit::edited, bracket);
     if (outcome.error) {
         return Refusal(*outcome.error);
     }

@@ -56,6 +56,8 @@ private:
     QLineEdit* lineEdit() const;
     // The text as assistive technology may read it: empty unless the box shows it as it is.
     QString readableText() const;
+    // Writes a text that assistive technology gives the box, as the user's edit.
+    void WriteUsersText(const QString& text);
 
     // The piece of the readable text that find gives at offset (or at the caret), with its
     // range.

@@ -37,7 +37,8 @@ protected:
 
     // An accepted amount, so that there is a salary to work on.
     void EnterSalary(char period, const char* amount) {
-        ASSERT_TRUE(calculator.Recalculate(Lettered(period), amount, "").amounts) << amount;
+        ASSERT_TRUE(calculator.Recalculate(Lettered(period), amount, FieldEdit::edited, "").amounts)
+            << amount;
     }
 
     FixedCurrencySettings settings;
@@ -92,15 +93,16 @@ TEST_F(CalculatorTest, ConvertsAnEntryIntoAllFivePeriods) {
     for (const ConversionCase& row : conversionCases) {
         SCOPED_TRACE(row.entry);
         calculator.Start();
-        ExpectOutcome(calculator.Recalculate(Lettered(row.period), row.entry, ""), row.texts, blank,
-                      "Gross Income");
+        ExpectOutcome(
+            calculator.Recalculate(Lettered(row.period), row.entry, FieldEdit::edited, ""),
+            row.texts, blank, "Gross Income");
         EXPECT_TRUE(calculator.SalaryValid());
     }
 }
 
 TEST_F(CalculatorTest, TheLargestYearlyAmountIsAccepted) {
     // Every yearly factor is below 1, so no product overflows.
-    const Outcome outcome = calculator.Recalculate(Period::yearly, "1e38", "");
+    const Outcome outcome = calculator.Recalculate(Period::yearly, "1e38", FieldEdit::edited, "");
     EXPECT_TRUE(outcome.amounts);
     EXPECT_FALSE(outcome.error);
     // Its figures are among the gross figure cases (GrossFigureCases.h).
@@ -110,7 +112,7 @@ TEST_F(CalculatorTest, StoresTheEnteredFigureAndTheRoundedProducts) {
     for (const GrossFigureCase& row : grossFigureCases) {
         SCOPED_TRACE(row.entry);
         calculator.Start();
-        calculator.Recalculate(Lettered(row.period), row.entry, "");
+        calculator.Recalculate(Lettered(row.period), row.entry, FieldEdit::edited, "");
         EXPECT_EQ(calculator.Gross(), row.Expected());
     }
 }
@@ -132,7 +134,8 @@ TEST_F(CalculatorTest, RejectedEntriesOnlyBlankTheStatusLine) {
     const GrossFigures before = calculator.Gross();
     for (const RejectionCase& row : rejectionCases) {
         SCOPED_TRACE(row.text);
-        const Outcome outcome = calculator.Recalculate(Period::daily, row.text, "15");
+        const Outcome outcome =
+            calculator.Recalculate(Period::daily, row.text, FieldEdit::edited, "15");
         ExpectOutcome(outcome, std::nullopt, blank, std::nullopt);
         EXPECT_EQ(outcome.rejectedAt, row.position);
         EXPECT_EQ(calculator.Gross(), before);
@@ -140,10 +143,51 @@ TEST_F(CalculatorTest, RejectedEntriesOnlyBlankTheStatusLine) {
 }
 
 TEST_F(CalculatorTest, RejectedEntryBeforeAnySalaryLeavesNone) {
-    const Outcome outcome = calculator.Recalculate(Period::hourly, "", "");
+    const Outcome outcome = calculator.Recalculate(Period::hourly, "", FieldEdit::edited, "");
     ExpectOutcome(outcome, std::nullopt, blank, std::nullopt);
     EXPECT_EQ(outcome.rejectedAt, 1u);
     EXPECT_FALSE(calculator.SalaryValid());
+}
+
+// What the window shows under the C locale's settings: no symbol, no decimals.
+const CurrencySettings cLocale{"", 0, 0, ",", ".", 0};
+
+struct UneditedCase {
+    CurrencySettings settings;
+    std::string entry;
+};
+
+// The program's own texts that read as entries: all of them without a symbol, and from
+// 10^18 on the E-notation under any settings.
+const UneditedCase uneditedCases[] = {
+    {cLocale, "10"},
+    {cLocale, "10.5"},
+    {TestCurrencySettings(), "1e20"},
+};
+
+TEST_F(CalculatorTest, LeavingAFieldTheProgramWroteChangesNothing) {
+    for (const UneditedCase& row : uneditedCases) {
+        SCOPED_TRACE(row.entry);
+        ProcessCurrencySettings() = row.settings;
+        calculator.Start();
+        const Texts shown =
+            *calculator.Recalculate(Period::hourly, row.entry, FieldEdit::edited, "10").amounts;
+        const GrossFigures gross = calculator.Gross();
+        for (Period period : allPeriods) {
+            ExpectOutcome(
+                calculator.Recalculate(period, shown[IndexOf(period)], FieldEdit::unedited, "10"),
+                std::nullopt, blank, std::nullopt);
+            EXPECT_EQ(calculator.Gross(), gross);
+        }
+    }
+}
+
+TEST_F(CalculatorTest, AnEditedFieldIsReadEvenWhereItHoldsWhatTheProgramWrote) {
+    ProcessCurrencySettings() = cLocale;
+    ASSERT_EQ(calculator.Recalculate(Period::hourly, "10", FieldEdit::edited, "10").amounts,
+              (Texts{"9", "72", "360", "1,560", "18,720"}));
+    ExpectOutcome(calculator.Recalculate(Period::hourly, "9", FieldEdit::edited, "10"),
+                  Texts{"8", "65", "324", "1,404", "16,848"}, blank, "Net Income");
 }
 
 struct OverflowCase {
@@ -166,15 +210,16 @@ TEST_F(CalculatorTest, AnOverflowingEntryChangesNothingButTheStatusLine) {
         SCOPED_TRACE(row.entry);
         EnterSalary('H', "10");
         const GrossFigures before = calculator.Gross();
-        ExpectOutcome(calculator.Recalculate(Lettered(row.period), row.entry, "15"), std::nullopt,
-                      blank, std::nullopt, false, overflow);
+        ExpectOutcome(
+            calculator.Recalculate(Lettered(row.period), row.entry, FieldEdit::edited, "15"),
+            std::nullopt, blank, std::nullopt, false, overflow);
         EXPECT_EQ(calculator.Gross(), before);
         EXPECT_TRUE(calculator.SalaryValid());
     }
 }
 
 TEST_F(CalculatorTest, AFirstEntryThatOverflowsLeavesNoSalary) {
-    calculator.Recalculate(Period::hourly, "1e35", "");
+    calculator.Recalculate(Period::hourly, "1e35", FieldEdit::edited, "");
     EXPECT_FALSE(calculator.SalaryValid());
     EXPECT_EQ(calculator.Gross(), GrossFigures{});
     ExpectOutcome(calculator.TaxChange(""), std::nullopt, "Salary data isn't valid.", std::nullopt,
@@ -229,7 +274,7 @@ TEST_F(CalculatorTest, AnEmptyBracketShowsGrossAgain) {
 }
 
 TEST_F(CalculatorTest, AnEntryWithABracketEndsInNetAmounts) {
-    ExpectOutcome(calculator.Recalculate(Period::hourly, "10", "15"),
+    ExpectOutcome(calculator.Recalculate(Period::hourly, "10", FieldEdit::edited, "15"),
                   Texts{"$8.50", "$68.00", "$340.00", "$1,473.33", "$17,680.00"}, blank,
                   "Net Income");
     EXPECT_EQ(FromFigure(calculator.Gross()[0]), 10.0L);
@@ -254,7 +299,7 @@ TEST_F(CalculatorTest, RejectedBracketsAreReportedWithABeep) {
 }
 
 TEST_F(CalculatorTest, AnEntryWithARejectedBracketLeavesGrossLabelled) {
-    ExpectOutcome(calculator.Recalculate(Period::daily, "100", "15%"), daily100,
+    ExpectOutcome(calculator.Recalculate(Period::daily, "100", FieldEdit::edited, "15%"), daily100,
                   "15% is not a valid entry.", "Gross Income", true);
     EXPECT_TRUE(calculator.SalaryValid());
 }
@@ -282,8 +327,8 @@ TEST_F(CalculatorTest, BracketErrorsEndTheCalculation) {
         ExpectOutcome(calculator.TaxChange(row.bracket), std::nullopt, blank, std::nullopt, false,
                       row.error);
         // After an accepted entry the gross amounts stay, labelled as such.
-        ExpectOutcome(calculator.Recalculate(Period::daily, "100", row.bracket), daily100, blank,
-                      "Gross Income", false, row.error);
+        ExpectOutcome(calculator.Recalculate(Period::daily, "100", FieldEdit::edited, row.bracket),
+                      daily100, blank, "Gross Income", false, row.error);
     }
 }
 
