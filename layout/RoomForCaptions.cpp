@@ -14,6 +14,7 @@ Growth GrowthOf(ControlKind kind) {
     switch (kind) {
     case ControlKind::Label:
         return Growth::Caption;
+    case ControlKind::Edit:
     case ControlKind::GlyphButton:
     case ControlKind::DefaultButton:
     case ControlKind::Panel:

@@ -119,7 +119,9 @@ void TMainForm::TaxChange() {
 }
 
 void TMainForm::SetPeriodText(Period period, std::string_view text) {
-    PeriodField(period)->setText(FromCoreText(text));
+    QLineEdit* field = PeriodField(period);
+    field->setText(FromCoreText(text));
+    form->MakeRoomFor(field);
 }
 
 void TMainForm::SetGrossNetLabel(std::string_view caption) {

@@ -11,7 +11,9 @@
 #include "CalculatorDesign.h"
 #include "CalculatorLayout.h"
 #include "CalculatorWindow.h"
+#include "CurrencySettings.h"
 #include "FormWindow.h"
+#include "LocaleCurrencySettings.h"
 #include "LongCaptions.h"
 #include "ProgramCatalogue.h"
 
@@ -298,6 +300,57 @@ private slots:
         QCOMPARE(flag->geometry().right(), rightEdge);
         QCOMPARE(MainForm->findChild<QLineEdit*>("Mnthly")->text(), QString("$1,733.33"));
         KeepScreenshot(MainForm, "calculator-rtl-amounts");
+    }
+
+    // Amounts wider than the fields as laid out are shown whole: their fields widen and the
+    // window with them; amounts that fit leave the window as it was laid out.
+    void amountsAreWholeInTheirFields_data() {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("hourly");
+        QTest::addColumn<QString>("bracket");
+        QTest::addColumn<bool>("fitsAsLaidOut");
+        QTest::newRow("en_US, fits") << QByteArray("en_US.UTF-8") << "10"
+                                     << "" << true;
+        QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << "123456.78"
+                               << "" << false;
+        QTest::newRow("id_ID") << QByteArray("id_ID.UTF-8") << "50000"
+                               << "" << false;
+        QTest::newRow("ar_SA") << QByteArray("ar_SA.UTF-8") << "1234.56"
+                               << "50" << false;
+    }
+    void amountsAreWholeInTheirFields() {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, hourly);
+        QFETCH(QString, bracket);
+        QFETCH(bool, fitsAsLaidOut);
+        ProcessCurrencySettings() = CurrencySettingsOfLocale(locale.constData());
+        const QSize laidOut = MainForm->size();
+        const auto enter = [](const char* name, const QString& text) {
+            auto* field = MainForm->findChild<QLineEdit*>(name);
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Tab);
+        };
+        enter("Hrly", hourly);
+        enter("Tax", bracket);
+        for (const char* name : {"Hrly", "Dly", "Wkly", "Mnthly", "Yrly"}) {
+            const auto* field = MainForm->findChild<QLineEdit*>(name);
+            QVERIFY2(WholeTextWidth(field) <= field->width(),
+                     qPrintable(QString("%1 holds \"%2\" in %3 pixels, which needs %4")
+                                    .arg(name, field->text())
+                                    .arg(field->width())
+                                    .arg(WholeTextWidth(field))));
+        }
+        CheckRoom(MainForm, calculator_layout::window);
+        KeepScreenshot(MainForm, ("calculator-amounts-" + locale.left(5)).constData());
+        if (fitsAsLaidOut) {
+            QCOMPARE(MainForm->size(), laidOut);
+        } else {
+            QVERIFY(MainForm->width() > laidOut.width());
+            QCOMPARE(MainForm->height(), laidOut.height());
+        }
+        RestartForms();
     }
 
 private:
