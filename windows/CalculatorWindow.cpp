@@ -112,6 +112,7 @@ void TMainForm::SetPeriodText(Period period, std::string_view text) {
     // What the program wrote is not the user's edit, whether or not the edit control's own
     // WM_SETTEXT says so.
     SendMessageW(field, EM_SETMODIFY, FALSE, 0);
+    MakeRoomFor(field);
 }
 
 void TMainForm::SetGrossNetLabel(std::string_view caption) {

@@ -214,6 +214,22 @@ int FormWindow::NeededWidth(std::size_t index) const {
         TextExtent(controls[index], &ink);
         return ink;
     }
+    case ControlKind::Edit: {
+        // Room is made for the texts the program writes; what the user is typing scrolls, as
+        // in any edit control, until the program writes the field again.
+        const HWND field = controls[index];
+        if (SendMessageW(field, EM_GETMODIFY, 0, 0) != 0) {
+            return 0;
+        }
+        // The text and a pixel for the caret after it, in the formatting rectangle, which is
+        // what the control keeps of its width for text once its border and margins are off.
+        RECT outer;
+        RECT format;
+        GetWindowRect(field, &outer);
+        SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+        const int chrome = int(outer.right - outer.left) - int(format.right - format.left);
+        return TextExtent(field).cx + 1 + chrome;
+    }
     case ControlKind::GlyphButton:
     case ControlKind::DefaultButton:
         return ButtonWidthFor(kind, TextExtent(controls[index]).cx, dpi);
@@ -232,13 +248,34 @@ void FormWindow::SizeClientArea(int width, int height) const {
     }
     RECT outer;
     GetWindowRect(window, &outer);
+    if (built) {
+        // Grown by what the client area lacks, in the frame the window has: after a move to
+        // another screen that frame need not be what the new scale would make.
+        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + width - client.right,
+                     outer.bottom - outer.top + std::max(0, height - int(client.bottom)),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
     const DWORD style = DWORD(GetWindowLongW(window, GWL_STYLE));
     const DWORD extendedStyle = DWORD(GetWindowLongW(window, GWL_EXSTYLE));
-    const RECT sized =
-        OuterRect(outer.left, outer.top, width,
-                  built ? std::max(int(client.bottom), height) : height, style, extendedStyle, dpi);
+    const RECT sized = OuterRect(outer.left, outer.top, width, height, style, extendedStyle, dpi);
     SetWindowPos(window, nullptr, 0, 0, sized.right - sized.left, sized.bottom - sized.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::MakeRoomFor(HWND field) {
+    const auto found = std::find(controls.begin(), controls.end(), field);
+    if (found == controls.end()) {
+        return;
+    }
+    const std::size_t index = std::size_t(found - controls.begin());
+    RECT place;
+    GetWindowRect(field, &place);
+    const int width = int(place.right - place.left);
+    const int need = NeededWidth(index);
+    if (need > width || (width > Scale(layout.controls[index].width) && need < width)) {
+        LayOut();
+    }
 }
 
 void FormWindow::SizeToText(HWND label) const {

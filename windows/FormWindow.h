@@ -54,6 +54,10 @@ protected:
     // Sizes a caption to its text in its font.
     void SizeToText(HWND label) const;
 
+    // After the program wrote a field's text: lays the window out again where the text does
+    // not fit the field, or where the field had grown for a longer text than it holds now.
+    void MakeRoomFor(HWND field);
+
     // Places every control at the window's scale, with room for each caption in the text and
     // font it has now, and gives them their fonts; the window grows to hold them.
     void LayOut();

@@ -1,5 +1,6 @@
 #include "ErrorBoxWatcher.h"
 #include "RoomChecks.h"
+#include "WholeAmounts.h"
 #include "WindowTestSupport.h"
 
 #include "AboutWindow.h"
@@ -83,6 +84,27 @@ TEST_F(CalculatorWindow, LaysOutEveryControlAtItsPlace) {
 
 TEST_F(CalculatorWindow, NoCaptionIsCutOrCovered) {
     ExpectRoomForEveryCaption(MainForm->Handle(), designed::window, CalculatorControl);
+}
+
+TEST_F(CalculatorWindow, AmountsAreWholeInTheirFields) {
+    ExpectAmountsWholeInTheirFields();
+}
+
+TEST_F(CalculatorWindow, AmountsThatFitLeaveTheLayoutAsItIs) {
+    const design::RoomyWindow roomy = DesignedWithRoom();
+    Enter(MainForm->Hrly, L"10");
+    ASSERT_EQ(FieldTexts(), tenAnHour);
+    for (const design::Control& expected : designed::controls) {
+        const RECT place = PlaceInParent(CalculatorControl(expected.name));
+        const ControlPlace roomyPlace = roomy.PlaceOf(designed::window, expected.name);
+        EXPECT_EQ(place.left, roomyPlace.left) << expected.name;
+        if (expected.kind != design::Kind::Label) {
+            EXPECT_EQ(place.right - place.left, roomyPlace.width) << expected.name;
+        }
+    }
+    RECT client;
+    GetClientRect(MainForm->Handle(), &client);
+    EXPECT_EQ(client.right, roomy.clientWidth);
 }
 
 TEST_F(CalculatorWindow, TheFontsAreTheLayoutsAtItsScale) {
