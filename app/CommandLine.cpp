@@ -124,7 +124,7 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
         if (optionsEnded) {
-            // TRANSLATORS: Refusal of a command line: %s is the argument, in double quotes.
+            // TRANSLATORS: Refusal of a command line: %s is the argument, in quotation marks.
             return UsageRefusal(N_("unexpected argument %s"), {QuotedArgument(argument)});
         }
         // The value of one of our options: attached after "=", or the next argument.
@@ -153,7 +153,7 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
             if (period) {
                 // TRANSLATORS: Refusal of a command line with two period options; each %s is
                 // one of the options, which stay as they are.
-                return PeriodOptionsRefusal(N_("give only one of %s, %s, %s, %s and %s"));
+                return PeriodOptionsRefusal(N_("give only one of %s, %s, %s, %s or %s"));
             }
             const std::string_view name = NamesOf(*option).option;
             const std::optional<std::string_view> value = valueOf(name);
@@ -184,7 +184,7 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
             continue;
         }
         if (argument.starts_with("-") && argument.size() > 1) {
-            // TRANSLATORS: Refusal of a command line: %s is the option, in double quotes.
+            // TRANSLATORS: Refusal of a command line: %s is the option, in quotation marks.
             return UsageRefusal(N_("unknown option %s"), {QuotedArgument(argument)});
         }
         return UsageRefusal(N_("unexpected argument %s"), {QuotedArgument(argument)});
@@ -195,7 +195,7 @@ std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
     if (bracket) {
         // TRANSLATORS: Refusal of a command line with a tax bracket but no amount: the first
         // %s is "--tax", the others the five period options, which stay as they are.
-        return PeriodOptionsRefusal(N_("%s needs one of %s, %s, %s, %s and %s"), taxOption);
+        return PeriodOptionsRefusal(N_("%s needs one of %s, %s, %s, %s or %s"), taxOption);
     }
     return std::nullopt;
 }
