@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutScale.h"
 #include "WindowLayout.h"
 
 #include <cstddef>
@@ -45,13 +46,6 @@ struct RoomyLayout {
 // panel's bevel and of the window's frame.
 inline constexpr int edgeMargin = 4;
 
-// A length laid out at 96 pixels per inch at the given scale, rounded to the nearest pixel,
-// halves away from zero, as Windows scales.
-constexpr int ScaledPixels(int pixels, int dpi) {
-    const long long product = static_cast<long long>(pixels) * dpi;
-    return static_cast<int>(product >= 0 ? (product + 48) / 96 : -((-product + 48) / 96));
-}
-
 // The width a button needs for a caption of the given width, measured at the scale: the
 // caption, a glyph button's picture, and the padding either side.
 constexpr int ButtonWidthFor(ControlKind kind, int captionWidth, int dpi) {
@@ -66,7 +60,7 @@ constexpr int ButtonWidthFor(ControlKind kind, int captionWidth, int dpi) {
 // frame and margins; a button's text, picture and padding), measured by the front end; 0
 // where it needs none. A panel's need comes from what it holds.
 RoomyLayout RoomForCaptions(const WindowLayout& layout, std::span<const int> neededWidths,
-                            int dpi = 96);
+                            int dpi = layoutDpi);
 
 // Right to left, every place is mirrored in its container after the room is made: a
 // control's left edge stands as far from the container's left edge as its right edge stood
