@@ -191,6 +191,20 @@ void FormWindow::DockStatusBar() const {
     }
 }
 
+int FormWindow::FieldTextWidth(HWND field) {
+    // A field's amount is measured each time the program writes one: in a memory device
+    // context of the program's own, which costs no round trip to the window system as a
+    // window's does under Wine.
+    static const HDC measuring = CreateCompatibleDC(nullptr);
+    const std::wstring text = WindowText(field);
+    const HGDIOBJ previous =
+        SelectObject(measuring, reinterpret_cast<HGDIOBJ>(SendMessageW(field, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(measuring, text.c_str(), int(text.size()), &extent);
+    SelectObject(measuring, previous);
+    return int(extent.cx);
+}
+
 SIZE FormWindow::TextExtent(HWND control, int* inkWidth) {
     const std::wstring text = WindowText(control);
     const HDC dc = GetDC(control);
@@ -235,7 +249,7 @@ int FormWindow::NeededWidth(std::size_t index) const {
         GetWindowRect(field, &outer);
         SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
         const int chrome = int(outer.right - outer.left) - int(format.right - format.left);
-        return TextExtent(field).cx + 1 + chrome;
+        return FieldTextWidth(field) + 1 + chrome;
     }
     case ControlKind::GlyphButton:
     case ControlKind::DefaultButton:

@@ -85,6 +85,8 @@ private:
     // The width and height of the control's text in its font, and the width up to the end of
     // its ink.
     static SIZE TextExtent(HWND control, int* inkWidth = nullptr);
+    // The width of a field's text in its font.
+    static int FieldTextWidth(HWND field);
     // What the control's text needs, as the layout's rule for room takes it.
     int NeededWidth(std::size_t index) const;
     // At first exactly the size given; once shown, at least as wide.
