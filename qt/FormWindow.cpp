@@ -180,7 +180,13 @@ void FormWindow::LayOut() {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         needs.push_back(NeededWidth(i));
     }
-    const RoomyLayout roomy = RoomForCaptions(layout, needs);
+    RoomyLayout roomy = RoomForCaptions(layout, needs);
+    QSize windowSize(roomy.clientWidth, roomy.clientHeight);
+    if (layout.resizable && shown) {
+        windowSize = windowSize.expandedTo(window->size());
+        // Right to left, the controls keep to the right edge of a window that stays wider.
+        roomy.clientWidth = windowSize.width();
+    }
     // Qt mirrors what its widgets draw in a right-to-left window, but not where they stand.
     const LayoutDirection direction = window->layoutDirection() == Qt::RightToLeft
                                           ? LayoutDirection::RightToLeft
@@ -208,11 +214,7 @@ void FormWindow::LayOut() {
         controls[i]->setGeometry(QRect({left, place.top}, size));
     }
     if (layout.resizable) {
-        QSize size(roomy.clientWidth, roomy.clientHeight);
-        if (shown) {
-            size = size.expandedTo(window->size());
-        }
-        window->resize(size);
+        window->resize(windowSize);
     } else {
         window->setFixedSize(roomy.clientWidth, roomy.clientHeight);
     }

@@ -144,6 +144,20 @@ void KeepScreenshot(QWidget* window, const char* name) {
     }
 }
 
+// The period fields' places, their left edges counted from the window's leading edge (the
+// right one, right to left).
+std::vector<QRect> FieldsFromLeadingEdge() {
+    std::vector<QRect> places;
+    for (const char* name : {"Hrly", "Dly", "Wkly", "Mnthly", "Yrly"}) {
+        QRect place = PlaceInWindow(MainForm->findChild<QLineEdit*>(name));
+        if (MainForm->isRightToLeft()) {
+            place.moveLeft(MainForm->width() - place.left() - place.width());
+        }
+        places.push_back(place);
+    }
+    return places;
+}
+
 bool AtDesignScale() {
     return qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR") ||
            qEnvironmentVariable("QT_SCALE_FACTOR") == "1";
@@ -329,8 +343,10 @@ private slots:
         QFETCH(QString, hourly);
         QFETCH(QString, bracket);
         QFETCH(bool, fitsAsLaidOut);
+        RestartForms();
         ProcessCurrencySettings() = CurrencySettingsOfLocale(locale.constData());
         const QSize laidOut = MainForm->size();
+        const std::vector<QRect> fieldsAsLaidOut = FieldsFromLeadingEdge();
         const auto enter = [](const char* name, const QString& text) {
             auto* field = MainForm->findChild<QLineEdit*>(name);
             field->setFocus();
@@ -355,6 +371,12 @@ private slots:
         } else {
             QVERIFY(MainForm->width() > laidOut.width());
             QCOMPARE(MainForm->height(), laidOut.height());
+            // An amount that fits again puts the fields back where they stood, from the
+            // leading edge of the window, which keeps its width.
+            const int wider = MainForm->width();
+            enter("Hrly", "1");
+            QCOMPARE(MainForm->width(), wider);
+            QCOMPARE(FieldsFromLeadingEdge(), fieldsAsLaidOut);
         }
         RestartForms();
     }
