@@ -25,12 +25,11 @@ if(BUILD_TESTING AND NOT PAYTROVE_FUZZ)
 else()
     set(PAYTROVE_TESTS OFF)
 endif()
-# The Qt front end, on Linux: for the program, or for the tests that drive its layer alone.
-if(NOT WIN32 AND (PAYTROVE_PROGRAM OR PAYTROVE_TESTS))
-    set(PAYTROVE_QT ON)
-else()
-    set(PAYTROVE_QT OFF)
-endif()
+# The Qt front end (Linux): the window program, or the tests that drive its layer alone. A tree
+# without it (another processor's, say) builds the command line alone. Windows has its own.
+include(CMakeDependentOption)
+cmake_dependent_option(PAYTROVE_QT "Build the Qt front end and the window program on it" ON
+    "NOT WIN32;PAYTROVE_PROGRAM OR PAYTROVE_TESTS" OFF)
 
 if(PAYTROVE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all

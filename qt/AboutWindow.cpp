@@ -40,30 +40,28 @@ QString LoadedPictureCaption() {
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window) {
+TAboutBox::TAboutBox(QWidget* parent)
+    : QWidget(parent, Qt::Window), FormWindow(layout::window) {
     setObjectName("AboutBox");
+    Create(this, ControlsMade::WhenFirstShown);
     // Hiding this window must never end the program; only the calculator window does.
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void TAboutBox::setVisible(bool visible) {
     if (visible) {
-        CreateControls();
+        MakeControls();
     }
     QWidget::setVisible(visible);
 }
 
-void TAboutBox::CreateControls() {
-    if (OKButton != nullptr) {
-        return;
-    }
-    const auto* form = new FormWindow(this, layout::window);
-    Panel1 = form->ControlWindow<QFrame>("Panel1");
-    ProductName = form->ControlWindow<QLabel>("ProductName");
-    n1 = form->ControlWindow<QLabel>("n1");
-    OKButton = form->ControlWindow<QPushButton>("OKButton");
-    AboutImg = form->ControlWindow<QLabel>("AboutImg");
-    Memo1 = form->ControlWindow<QPlainTextEdit>("Memo1");
+void TAboutBox::ControlsMadeNow() {
+    Panel1 = ControlWindow<QFrame>("Panel1");
+    ProductName = ControlWindow<QLabel>("ProductName");
+    n1 = ControlWindow<QLabel>("n1");
+    OKButton = ControlWindow<QPushButton>("OKButton");
+    AboutImg = ControlWindow<QLabel>("AboutImg");
+    Memo1 = ControlWindow<QPlainTextEdit>("Memo1");
 
     // Screen readers read a dialog's labels of three words and more when it opens.
     ProductName->setAccessibleName(FromCoreText(LayoutText(layout::spokenProductName)));
@@ -74,13 +72,13 @@ void TAboutBox::CreateControls() {
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     Memo1->installEventFilter(this);
 
-    FormWindow::AddHint(AboutImg, LoadedPictureCaption());
+    AddHint(AboutImg, LoadedPictureCaption());
     AboutImg->setPixmap(QPixmap(PictureFile(".bmp")));
 }
 
 void TAboutBox::ShowInFront() {
     // Its size, for centring it, is its controls'.
-    CreateControls();
+    MakeControls();
     if (!placedOnScreen) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QSize outer = OuterSize();

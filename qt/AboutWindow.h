@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormWindow.h"
+
 #include <QSize>
 #include <QWidget>
 
@@ -14,7 +16,7 @@ class QPushButton;
 // place on the screen, its focus and the memo's scroll position between showings. Its
 // controls are made when it is first shown: a window that most runs never open costs the
 // start-up nothing but itself.
-class TAboutBox : public QWidget {
+class TAboutBox : public QWidget, public FormWindow {
     Q_OBJECT
 
 public:
@@ -41,8 +43,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The first time only, before the window is first shown.
-    void CreateControls();
+    void ControlsMadeNow() override;
     QSize OuterSize() const;
 
     bool placedOnScreen = false;

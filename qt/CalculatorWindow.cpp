@@ -54,27 +54,27 @@ constexpr FieldMember fieldMembers[] = {
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), FormWindow(layout::window) {
     setObjectName("MainForm");
-    form = new FormWindow(this, layout::window);
+    Create(this);
     exitEvents = new ExitEvents(this);
 
     for (const LabelMember& member : labelMembers) {
-        this->*member.label = form->ControlWindow<QLabel>(member.name);
+        this->*member.label = ControlWindow<QLabel>(member.name);
     }
     for (const FieldMember& member : fieldMembers) {
-        auto* field = form->ControlWindow<QLineEdit>(member.name);
+        auto* field = ControlWindow<QLineEdit>(member.name);
         exitEvents->OnExit(field, [this, handler = member.exitHandler] { (this->*handler)(); });
         this->*member.field = field;
     }
 
-    BitBtn2 = form->ControlWindow<QPushButton>("BitBtn2");
+    BitBtn2 = ControlWindow<QPushButton>("BitBtn2");
     BitBtn2->setIcon(GlyphIcon(FromCoreText(layout::aboutGlyph)));
     BitBtn2->setIconSize({layout::glyphSide, layout::glyphSide});
     connect(BitBtn2, &QPushButton::clicked, this,
             [this] { RunHandler([this] { BitBtn2Click(); }); });
 
-    StatusBar = form->ControlWindow<QStatusBar>("StatusBar");
+    StatusBar = ControlWindow<QStatusBar>("StatusBar");
     statusLine = StatusBar->findChild<QLabel*>("StatusLine");
 
     announcer = new Announcer(centralWidget());
@@ -119,7 +119,7 @@ void TMainForm::SetPeriodText(Period period, std::string_view text) {
 }
 
 void TMainForm::SetGrossNetLabel(std::string_view caption) {
-    form->SetCaption(Flag, FromCoreText(caption));
+    SetCaption(Flag, FromCoreText(caption));
 }
 
 void TMainForm::SetStatusLine(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Calculator.h"
+#include "FormWindow.h"
 #include "OutcomePresenter.h"
 #include "ProgramCatalogue.h"
 
@@ -8,7 +9,6 @@
 
 class Announcer;
 class ExitEvents;
-class FormWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,7 +16,7 @@ class QStatusBar;
 
 // The calculator window: five period fields, the tax bracket, the gross/net label, the
 // About button and the status line.
-class TMainForm : public QMainWindow, private OutcomeView {
+class TMainForm : public QMainWindow, public FormWindow, private OutcomeView {
     Q_OBJECT
 
 public:
@@ -67,7 +67,6 @@ private:
     QLineEdit* PeriodField(Period period) const;
 
     Calculator calculator{ProgramCatalogue()};
-    FormWindow* form;
     QLabel* statusLine;
     ExitEvents* exitEvents;
     Announcer* announcer;

@@ -4,6 +4,7 @@
 #include "CoreText.h"
 #include "Fonts.h"
 #include "LayoutText.h"
+#include "LayoutScale.h"
 #include "RoomForCaptions.h"
 
 #include <QAbstractButton>
@@ -18,8 +19,8 @@
 
 namespace {
 
-// Qt's widgets are placed in pixels at 96 pixels per inch and scaled by Qt itself.
-constexpr int layoutDpi = 96;
+// Qt's widgets are placed in pixels at the layout's own 96 pixels per inch (layoutDpi) and
+// scaled by Qt itself.
 
 bool ShowsNothing(const QLabel* caption) {
     return caption->text().trimmed().isEmpty();
@@ -31,8 +32,42 @@ QColor ColourOf(unsigned rgb) {
 
 } // namespace
 
-FormWindow::FormWindow(QWidget* form, const WindowLayout& windowLayout)
-    : QObject(form), window(form), layout(windowLayout) {
+// Until the window is first shown, when it hands the event on to its form and goes.
+class FormWindow::FirstShowing : public QObject {
+public:
+    FirstShowing(QWidget* window, FormWindow& shownForm) : QObject(window), form(shownForm) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            form.FirstShown();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    FormWindow& form;
+};
+
+FormWindow::FormWindow(const WindowLayout& windowLayout) : layout(windowLayout) {}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::Create(QWidget* form, ControlsMade when) {
+    window = form;
+    new FirstShowing(window, *this);
+    if (when == ControlsMade::WithWindow) {
+        MakeControls();
+    }
+}
+
+void FormWindow::MakeControls() {
+    if (!controls.empty()) {
+        return;
+    }
     window->setWindowTitle(FromCoreText(LayoutText(layout.caption)));
     if (!layout.hint.empty()) {
         window->setToolTip(FromCoreText(LayoutText(layout.hint)));
@@ -90,7 +125,7 @@ FormWindow::FormWindow(QWidget* form, const WindowLayout& windowLayout)
     if (first != nullptr) {
         first->setFocus();
     }
-    window->installEventFilter(this);
+    ControlsMadeNow();
 }
 
 int FormWindow::NeededWidth(std::size_t index) const {
@@ -152,12 +187,8 @@ void FormWindow::LayOut() {
 }
 
 QWidget* FormWindow::ControlWindow(std::string_view name) const {
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (layout.controls[i].name == name) {
-            return controls[i];
-        }
-    }
-    return nullptr;
+    const std::optional<std::size_t> index = ControlIndex(layout, name);
+    return index && *index < controls.size() ? controls[*index] : nullptr;
 }
 
 void FormWindow::AddHint(QWidget* control, const QString& hint) {
@@ -206,13 +237,10 @@ void FormWindow::GiveOwnFont(std::size_t index) const {
     }
 }
 
-bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window && event->type() == QEvent::Show) {
-        window->removeEventFilter(this);
-        SetControlFonts();
-        // The captions measured again in their own fonts, and in the texts their window gave
-        // them.
-        LayOut();
-    }
-    return QObject::eventFilter(watched, event);
+void FormWindow::FirstShown() {
+    MakeControls();
+    SetControlFonts();
+    // The captions measured again in their own fonts, and in the texts their window gave
+    // them.
+    LayOut();
 }

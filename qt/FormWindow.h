@@ -2,8 +2,6 @@
 
 #include "WindowLayout.h"
 
-#include <QObject>
-
 #include <string_view>
 #include <vector>
 
@@ -20,16 +18,36 @@ class QWidget;
 // keeps loading the fonts that only a hidden window needs out of the start-up; a caption that
 // shows nothing by then gets its font with its first text, as no face is needed to draw a
 // blank. The window's own font is the program's, which the start-up takes from the layout.
-class FormWindow : public QObject {
+class FormWindow {
 public:
-    // A main window holds its controls in a client widget of its own, and its status bar.
-    FormWindow(QWidget* window, const WindowLayout& windowLayout);
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+    virtual ~FormWindow();
 
-    // The control the layout names so.
+    // The control the layout names so; none until the controls are made.
     QWidget* ControlWindow(std::string_view name) const;
     template <class Widget> Widget* ControlWindow(std::string_view name) const {
         return static_cast<Widget*>(ControlWindow(name));
     }
+
+protected:
+    explicit FormWindow(const WindowLayout& windowLayout);
+
+    // When a window's controls are made: with it, or when it is first shown, which keeps
+    // what only a hidden window needs out of the start-up.
+    enum class ControlsMade { WithWindow, WhenFirstShown };
+
+    // Takes on the window, which is the one deriving from this; a main window holds its
+    // controls in a client widget of its own, and its status bar. With the controls made
+    // when first shown, the window's showing calls MakeControls.
+    void Create(QWidget* form, ControlsMade when = ControlsMade::WithWindow);
+
+    // Makes the controls now if they are not there yet: before the window is first shown,
+    // to place it by its final size.
+    void MakeControls();
+
+    // Once the controls are made and laid out.
+    virtual void ControlsMadeNow() {}
 
     // A hint of the control's own, which screen readers read as its description.
     static void AddHint(QWidget* control, const QString& hint);
@@ -38,10 +56,10 @@ public:
     // edge (the right one, right to left).
     void SetCaption(QLabel* caption, const QString& text) const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    // Watches the window for its first showing.
+    class FirstShowing;
+
     // Places every control and sizes the window: the layout, with room for each caption in
     // the font and text it has now.
     void LayOut();
@@ -51,8 +69,9 @@ private:
     void SetControlFonts() const;
     // The control's own font from the layout, if it has one and has not been given it yet.
     void GiveOwnFont(std::size_t index) const;
+    void FirstShown();
 
-    QWidget* window;
+    QWidget* window = nullptr;
     const WindowLayout& layout;
     // In the layout's order.
     std::vector<QWidget*> controls;

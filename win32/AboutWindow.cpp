@@ -59,12 +59,15 @@ constexpr ControlMember controlMembers[] = {
 } // namespace
 
 TAboutBox::TAboutBox(HWND owner) : FormWindow(about_layout::window) {
-    Create(owner);
+    Create(owner, ControlsMade::WhenFirstShown);
+    AnnotateAsDialog();
+}
+
+void TAboutBox::ControlsMadeNow() {
     for (const ControlMember& control : controlMembers) {
         this->*control.member = ControlWindow(control.name);
     }
     AddHint(AboutImg, LoadedPictureCaption());
-    AnnotateAsDialog();
 }
 
 TAboutBox::~TAboutBox() {
@@ -99,6 +102,7 @@ void TAboutBox::LaidOut() {
 }
 
 void TAboutBox::ShowInFront() {
+    MakeControls();
     if (!placedOnScreen) {
         const HMONITOR monitor = MonitorFromWindow(MainForm->Handle(), MONITOR_DEFAULTTOPRIMARY);
         MONITORINFO screen{};

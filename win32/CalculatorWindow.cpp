@@ -15,10 +15,6 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-// Posted to the window when a handler has met an error, so that the event loop shows it
-// once the handler, and the focus change that ran it, have ended.
-constexpr UINT showErrorMessage = WM_APP + 1;
-
 struct ControlMember {
     std::string_view name;
     HWND TMainForm::*member;
@@ -109,8 +105,7 @@ void TMainForm::SetPeriodText(Period period, std::string_view text) {
 }
 
 void TMainForm::SetGrossNetLabel(std::string_view caption) {
-    SetWindowTextW(Flag, FromCoreText(caption).c_str());
-    SizeToText(Flag);
+    SetCaption(Flag, FromCoreText(caption));
 }
 
 void TMainForm::SetStatusLine(std::string_view text) {
@@ -130,8 +125,7 @@ void TMainForm::Announce(std::string_view message) {
 }
 
 void TMainForm::ShowError(std::string_view message) {
-    errors.push_back(FromCoreText(message));
-    PostMessageW(Handle(), showErrorMessage, 0, 0);
+    ShowErrorBox(FromCoreText(message));
 }
 
 LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -139,13 +133,6 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && reinterpret_cast<HWND>(lParam) == BitBtn2) {
             BitBtn2Click();
-        }
-        return 0;
-    case showErrorMessage:
-        if (!errors.empty()) {
-            const std::wstring error = std::move(errors.front());
-            errors.pop_front();
-            ShowErrorBox(error);
         }
         return 0;
     case WM_SETTINGCHANGE:

@@ -7,7 +7,6 @@
 #include "OutcomePresenter.h"
 #include "ProgramCatalogue.h"
 
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -65,7 +64,6 @@ private:
     std::unique_ptr<Announcer> announcer;
     OutcomePresenter presenter{*this, ProgramCatalogue()};
     // Errors to show once the handler that met them has ended.
-    std::deque<std::wstring> errors;
 };
 
 // The one calculator window, valid from start-up until the program ends.

@@ -1,20 +1,16 @@
 #pragma once
 
+#include "LayoutScale.h"
+
 #include <windows.h>
 
-// The windows are laid out at 96 pixels per inch and scaled to the screen they are on. The
-// program declares itself aware of each monitor's scale (in its manifest), so Windows leaves
-// the scaling to it and reports a change of screen with WM_DPICHANGED.
-inline constexpr int layoutDpi = 96;
+// The windows are laid out at 96 pixels per inch (layoutDpi) and scaled to the screen they
+// are on. The program declares itself aware of each monitor's scale (in its manifest), so
+// Windows leaves the scaling to it and reports a change of screen with WM_DPICHANGED.
 
 // The pixels per inch of the screen the window is on. Windows before 10 version 1607 have
 // one scale for every screen, which is the screen's.
 int WindowDpi(HWND window);
-
-// A length laid out at 96 pixels per inch, at the given scale.
-inline int Scaled(int pixels, int dpi) {
-    return MulDiv(pixels, dpi, layoutDpi);
-}
 
 // The outer rectangle of a window of the given style whose client area is clientWidth by
 // clientHeight (already scaled), with its top-left corner at left and top.

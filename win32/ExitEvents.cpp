@@ -1,5 +1,7 @@
 #include "ExitEvents.h"
 
+#include "ErrorBox.h"
+
 namespace {
 
 bool SameWindow(HWND control, HWND other) {
@@ -37,7 +39,7 @@ void ExitEvents::OnExit(HWND editBox, std::function<void()> handler) {
 
 LRESULT CALLBACK ExitEvents::Procedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
     auto& entry = *reinterpret_cast<Watched*>(GetWindowLongPtrW(control, GWLP_USERDATA));
-    return Handle(entry, control, message, wParam, lParam);
+    return RunHandler([&] { return Handle(entry, control, message, wParam, lParam); });
 }
 
 LRESULT ExitEvents::Handle(Watched& entry, HWND control, UINT message, WPARAM wParam,

@@ -30,7 +30,7 @@ std::wstring WindowsFace(std::string_view face) {
 HFONT CreateLayoutFont(const FontLayout& font, int dpi) {
     LOGFONTW description{};
     // Negative: the character height, without the internal leading.
-    description.lfHeight = -Scaled(font.pixelHeight, dpi);
+    description.lfHeight = -ScaledPixels(font.pixelHeight, dpi);
     description.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     description.lfItalic = font.italic ? TRUE : FALSE;
     description.lfCharSet = DEFAULT_CHARSET;

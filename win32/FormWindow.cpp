@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "CoreText.h"
+#include "ErrorBox.h"
 #include "Fonts.h"
 #include "LayoutText.h"
 #include "Resources.h"
@@ -61,15 +62,11 @@ FormWindow::~FormWindow() {
 }
 
 HWND FormWindow::ControlWindow(std::string_view name) const {
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (layout.controls[i].name == name) {
-            return controls[i];
-        }
-    }
-    return nullptr;
+    const std::optional<std::size_t> index = ControlIndex(layout, name);
+    return index && *index < controls.size() ? controls[*index] : nullptr;
 }
 
-void FormWindow::Create(HWND owner) {
+void FormWindow::Create(HWND owner, ControlsMade when) {
     const DWORD style = layout.resizable ? resizableStyle : fixedStyle;
     const std::wstring className = FromCoreText(layout.className);
     RegisterFormClass(className, WindowProcedure);
@@ -90,10 +87,20 @@ void FormWindow::Create(HWND owner) {
         OuterRect(left, top, Scale(layout.clientWidth), Scale(layout.clientHeight), style, 0, dpi);
     SetWindowPos(window, nullptr, outer.left, outer.top, outer.right - outer.left,
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (when == ControlsMade::WithWindow) {
+        MakeControls();
+    }
+}
+
+void FormWindow::MakeControls() {
+    if (built) {
+        return;
+    }
     hints = std::make_unique<Hints>(window);
     CreateControls();
     LayOut();
     built = true;
+    ControlsMadeNow();
 }
 
 void FormWindow::AddHint(HWND control, std::wstring_view hint) {
@@ -241,7 +248,8 @@ void FormWindow::SizeClientArea(int width, int height) const {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void FormWindow::SizeToText(HWND label) const {
+void FormWindow::SetCaption(HWND label, std::wstring_view text) const {
+    SetWindowTextW(label, std::wstring(text).c_str());
     const SIZE extent = TextExtent(label);
     SetWindowPos(label, nullptr, 0, 0, extent.cx, extent.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -312,11 +320,19 @@ LRESULT CALLBACK FormWindow::WindowProcedure(HWND window, UINT message, WPARAM w
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
     auto* form = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    // Until its controls exist the window is hidden and has nothing of its own to do.
+    // Until its controls exist the window is hidden and has nothing of its own to do; they
+    // are made as it is about to be shown.
+    if (form != nullptr && !form->built && form->window != nullptr && message == WM_SHOWWINDOW &&
+        wParam != FALSE) {
+        RunHandler([&] {
+            form->MakeControls();
+            return LRESULT{0};
+        });
+    }
     if (form == nullptr || !form->built) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
-    const LRESULT result = form->HandleMessage(message, wParam, lParam);
+    const LRESULT result = RunHandler([&] { return form->HandleMessage(message, wParam, lParam); });
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         form->window = nullptr;

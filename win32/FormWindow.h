@@ -34,10 +34,21 @@ public:
 protected:
     explicit FormWindow(const WindowLayout& windowLayout);
 
-    // Makes the window, hidden, and its controls, with a sizing frame where the layout says
-    // it is resizable. The owner, if any, keeps the window in front of it and takes it along
-    // when it closes.
-    void Create(HWND owner);
+    // When a window's controls are made: with it, or when it is first shown, which keeps
+    // what only a hidden window needs out of the start-up.
+    enum class ControlsMade { WithWindow, WhenFirstShown };
+
+    // Makes the window, hidden, with a sizing frame where the layout says it is resizable,
+    // and its controls with it or when it is first shown. The owner, if any, keeps the window
+    // in front of it and takes it along when it closes.
+    void Create(HWND owner, ControlsMade when = ControlsMade::WithWindow);
+
+    // Makes the controls now if they are not there yet: before the window is first shown,
+    // to place it by its final size.
+    void MakeControls();
+
+    // Once the controls are made and laid out.
+    virtual void ControlsMadeNow() {}
 
     // Everything a window does with a message; the default does what every form does.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -51,14 +62,15 @@ protected:
     // Makes the window a dialog to screen readers.
     void AnnotateAsDialog() { annotations.MakeDialog(window); }
 
-    // Sizes a caption to its text in its font.
-    void SizeToText(HWND label) const;
+    // Gives a caption a new text and sizes it to that text in its font, from its leading
+    // edge (a mirrored window mirrors the place itself).
+    void SetCaption(HWND label, std::wstring_view text) const;
 
     // Places every control at the window's scale, with room for each caption in the text and
     // font it has now, and gives them their fonts; the window grows to hold them.
     void LayOut();
 
-    int Scale(int pixels) const { return Scaled(pixels, dpi); }
+    int Scale(int pixels) const { return ScaledPixels(pixels, dpi); }
 
     const WindowLayout& layout;
 

@@ -117,10 +117,17 @@ void CheckRoom(const QWidget* window, const WindowLayout& layout) {
     }
 }
 
+// A window of either kind built from any layout, as the program's windows build theirs.
+template <class Window> class LaidOutWindow : public Window, public FormWindow {
+public:
+    explicit LaidOutWindow(const WindowLayout& windowLayout) : FormWindow(windowLayout) {
+        Create(this);
+    }
+};
+
 // A window of the calculator's kind built from the given layout and shown.
 std::unique_ptr<QMainWindow> ShownCalculator(const WindowLayout& layout) {
-    auto window = std::make_unique<QMainWindow>();
-    new FormWindow(window.get(), layout);
+    auto window = std::make_unique<LaidOutWindow<QMainWindow>>(layout);
     window->show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window.get());
     return window;
@@ -212,8 +219,7 @@ private slots:
                                              ? "calculator-long-hourly"
                                              : "calculator-long");
         }
-        QWidget about;
-        new FormWindow(&about, long_captions::LongAbout().layout);
+        LaidOutWindow<QWidget> about(long_captions::LongAbout().layout);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         CheckRoom(&about, long_captions::LongAbout().layout);

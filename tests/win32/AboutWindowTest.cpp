@@ -43,6 +43,8 @@ protected:
 };
 
 TEST_F(AboutWindow, FirstShowIsCentredWithTheFocusOnOK) {
+    // Made hidden at start-up, without controls: they are made as it is first shown.
+    EXPECT_EQ(FindWindowExW(AboutBox->Handle(), nullptr, nullptr, nullptr), nullptr);
     ShowAboutBox();
     const HWND box = AboutBox->Handle();
     EXPECT_EQ(ClassName(box), DesignText(designed::window.className));
@@ -170,6 +172,7 @@ TEST_F(AboutWindow, ClosingTheCalculatorEndsTheProgram) {
 }
 
 TEST_F(AboutWindow, ControlsAsLaidOut) {
+    ShowAboutBox();
     const design::RoomyWindow roomy =
         caption_room::DesignWithRoom(designed::window, AboutControl, AboutBox->Dpi());
     for (const design::Control& expected : designed::controls) {
@@ -221,6 +224,7 @@ COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
 } // namespace
 
 TEST_F(AboutWindow, ThePictureIsClippedByTheImage) {
+    ShowAboutBox();
     // The image shows a bitmap of its own bounds, 4 pixels wider and 3 rows shorter than the
     // 325 x 260 picture: the picture at its own size from the top-left corner, cut at the
     // bottom, and the panel's colour in the 4 columns beside it.
@@ -253,6 +257,7 @@ TEST_F(AboutWindow, ThePictureIsClippedByTheImage) {
 }
 
 TEST_F(AboutWindow, HintsOnlyOnThePictureAndTheMemo) {
+    ShowAboutBox();
     std::size_t hinted = 0;
     for (const design::Control& control : designed::controls) {
         EXPECT_EQ(HintOver(AboutBox->Handle(), AboutControl(control.name)),

@@ -165,6 +165,8 @@ TEST_F(AnnotationsAndAnnouncements, TheFirstRequestOfEachWindowSetsItsAnnotation
     SendMessageW(MainForm->Handle(), WM_GETOBJECT, 0, OBJID_CLIENT);
     EXPECT_TRUE(described.empty());
 
+    // The about window's controls are made when it is first shown.
+    Click(MainForm->BitBtn2);
     SendMessageW(AboutBox->Handle(), WM_GETOBJECT, 0, OBJID_CLIENT);
     std::map<HWND, std::wstring> about = Descriptions(*AboutBox, about_layout::window);
     // The picture's hint is its caption, read from the program's resources.
