@@ -21,13 +21,17 @@ struct BinaryOperator {
     int precedence;
 };
 
+// clang-format off
 constexpr BinaryOperator binaryOperators[] = {
-    {"||", Operation::Or, 1},       {"&&", Operation::And, 2},     {"==", Operation::Equal, 3},
-    {"!=", Operation::Unequal, 3},  {"<=", Operation::AtMost, 4},  {">=", Operation::AtLeast, 4},
-    {"<", Operation::Less, 4},      {">", Operation::Greater, 4},  {"+", Operation::Add, 5},
-    {"-", Operation::Subtract, 5},  {"*", Operation::Multiply, 6}, {"/", Operation::Divide, 6},
-    {"%", Operation::Remainder, 6},
+    {"||", Operation::Or, 1},
+    {"&&", Operation::And, 2},
+    {"==", Operation::Equal, 3},    {"!=", Operation::Unequal, 3},
+    {"<=", Operation::AtMost, 4},   {">=", Operation::AtLeast, 4},
+    {"<", Operation::Less, 4},      {">", Operation::Greater, 4},
+    {"+", Operation::Add, 5},       {"-", Operation::Subtract, 5},
+    {"*", Operation::Multiply, 6},  {"/", Operation::Divide, 6},   {"%", Operation::Remainder, 6},
 };
+// clang-format on
 
 constexpr int lowestPrecedence = 1;
 
