@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
+#include <string_view>
 
 // Amounts wider than the fields as laid out are shown whole, at the window's scale and again
 // at twice it: each text's extent in its field's font, with a pixel for the caret after it,
@@ -43,14 +43,13 @@ inline void ExpectAmountsWholeInTheirFields() {
             GetClientRect(MainForm->Handle(), &before);
             Enter(MainForm->Hrly, row.hourly);
             Enter(MainForm->Tax, row.bracket);
-            const std::array<HWND, 5> fields{MainForm->Hrly, MainForm->Dly, MainForm->Wkly,
-                                             MainForm->Mnthly, MainForm->Yrly};
-            for (const HWND field : fields) {
+            for (const std::string_view name : design::calculator::periodFields) {
+                const HWND field = CalculatorControl(name);
                 RECT format;
                 SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
                 EXPECT_LT(caption_room::WidthsOf(field).extent, format.right - format.left)
-                    << row.name << " at " << dpi << ": " << ClassName(field) << " holding \""
-                    << Text(field).size() << " characters\" is cut";
+                    << row.name << " at " << dpi << ": " << name << " cuts its amount of "
+                    << Text(field).size() << " characters";
             }
             RECT after;
             GetClientRect(MainForm->Handle(), &after);
