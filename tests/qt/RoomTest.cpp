@@ -368,6 +368,7 @@ private slots:
         KeepScreenshot(MainForm, ("calculator-amounts-" + locale.left(5)).constData());
         if (fitsAsLaidOut) {
             QCOMPARE(MainForm->size(), laidOut);
+            QCOMPARE(FieldsFromLeadingEdge(), fieldsAsLaidOut);
         } else {
             QVERIFY(MainForm->width() > laidOut.width());
             QCOMPARE(MainForm->height(), laidOut.height());
