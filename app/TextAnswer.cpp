@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr std::string_view programName = "paytrove: ";
+// The command as it is typed, which starts each refusal, as in every GNU program; the
+// program's own name (programName) is what its windows show.
+constexpr std::string_view commandName = "paytrove";
 constexpr std::size_t shownCharacters = 40;
 
 // The character that the UTF-8 sequence at the start of text encodes; a surrogate's
@@ -88,7 +90,7 @@ std::size_t AppendShown(std::string& out, std::string_view text, std::size_t lim
 
 TextAnswer Refusal(std::string_view message, int exitStatus) {
     TextAnswer answer;
-    answer.standardError.append(programName).append(message).append("\n");
+    answer.standardError.append(commandName).append(": ").append(message).append("\n");
     answer.exitStatus = exitStatus;
     return answer;
 }
@@ -106,12 +108,19 @@ std::string EscapedText(std::string_view text) {
 }
 
 std::string QuotedArgument(std::string_view argument) {
-    std::string out = "\"";
+    const Catalogue& catalogue = ProgramCatalogue();
+    // TRANSLATORS: The quotation mark that opens an argument of a command line which a
+    // refusal names, as in: amount "12x" rejected at character 3. The language's own opening
+    // quotation mark, with a space after it where the language puts one.
+    std::string out(catalogue.Translate(NC_("opening quotation mark", "\"")));
     const std::size_t taken = AppendShown(out, argument, shownCharacters, true);
-    out += '"';
+    // TRANSLATORS: The quotation mark that closes an argument of a command line which a
+    // refusal names: the language's own closing quotation mark, with a space before it where
+    // the language puts one.
+    out += catalogue.Translate(NC_("closing quotation mark", "\""));
     if (taken < argument.size()) {
         // TRANSLATORS: An argument of a command line that a refusal names, cut short: the
-        // first %s is its start in double quotes, the second its length in bytes.
+        // first %s is its start in quotation marks, the second its length in bytes.
         const PluralText shortened = NP_("%s... (%s byte)", "%s... (%s bytes)");
         return FilledText(ProgramCatalogue().Plural(shortened, argument.size()),
                           {out, DecimalText(argument.size())});

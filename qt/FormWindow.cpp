@@ -12,10 +12,12 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPalette>
-#include <QResizeEvent>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -26,6 +28,25 @@ namespace {
 
 bool ShowsNothing(const QLabel* caption) {
     return caption->text().trimmed().isEmpty();
+}
+
+// The width a line edit needs to show the whole of its text, as the line edit decides when to
+// scroll it: the text, a pixel for the caret after it, the line edit's own margin either side,
+// its text margins and what its style keeps for the frame.
+int FieldWidthFor(const QLineEdit* field) {
+    // QLineEdit's horizontal margin, which it does not expose.
+    constexpr int lineEditMargin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
+    const QRect contents =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    const QMargins margins = field->textMargins();
+    const int chrome =
+        field->width() - contents.width() + margins.left() + margins.right() + 2 * lineEditMargin;
+    return qRound(QFontMetricsF(field->font()).horizontalAdvance(field->text())) + 1 + chrome;
 }
 
 QColor ColourOf(unsigned rgb) {
@@ -56,28 +77,29 @@ private:
 
 // Right to left, the controls in a client area stand as far from its right edge as they
 // were laid out from it, however wide the window is made (maximized, or dragged wider): Qt
-// places a widget from its container's left edge whatever the direction.
+// places a widget from its container's left edge whatever the direction, so the window is
+// laid out again in its new width.
 class FormWindow::RightEdgeKeeper : public QObject {
 public:
-    explicit RightEdgeKeeper(QWidget* client) : QObject(client) {
+    RightEdgeKeeper(QWidget* client, FormWindow& keptForm) : QObject(client), form(keptForm) {
         client->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* client = static_cast<QWidget*>(parent());
-        if (watched == client && event->type() == QEvent::Resize && client->isRightToLeft()) {
-            const auto* resize = static_cast<QResizeEvent*>(event);
-            const int moved = resize->size().width() - resize->oldSize().width();
-            if (resize->oldSize().isValid() && moved != 0) {
-                for (QWidget* control :
-                     client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                    control->move(control->x() + moved, control->y());
-                }
-            }
+        if (watched == client && event->type() == QEvent::Resize && client->isRightToLeft() &&
+            form.shown && !layingOut) {
+            layingOut = true;
+            form.LayOut();
+            layingOut = false;
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    FormWindow& form;
+    bool layingOut = false;
 };
 
 FormWindow::FormWindow(const WindowLayout& windowLayout) : layout(windowLayout) {}
@@ -104,7 +126,7 @@ void FormWindow::MakeControls() {
     if (auto* mainWindow = qobject_cast<QMainWindow*>(window)) {
         client = new QWidget(mainWindow);
         mainWindow->setCentralWidget(client);
-        new RightEdgeKeeper(client);
+        new RightEdgeKeeper(client, *this);
     }
 
     for (const ControlLayout& control : layout.controls) {
@@ -169,6 +191,12 @@ int FormWindow::NeededWidth(std::size_t index) const {
         const QRect ink = caption->fontMetrics().tightBoundingRect(caption->text());
         return std::max(0, ink.x() + ink.width());
     }
+    if (kind == ControlKind::Edit) {
+        // Room is made for the texts the program writes; what the user is typing scrolls, as
+        // in any line edit, until the program writes the field again.
+        const auto* field = static_cast<QLineEdit*>(control);
+        return field->isModified() ? 0 : FieldWidthFor(field);
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         return ButtonWidthFor(kind, button->fontMetrics().horizontalAdvance(button->text()),
                               layoutDpi);
@@ -181,7 +209,13 @@ void FormWindow::LayOut() {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         needs.push_back(NeededWidth(i));
     }
-    const RoomyLayout roomy = RoomForCaptions(layout, needs);
+    RoomyLayout roomy = RoomForCaptions(layout, needs);
+    QSize windowSize(roomy.clientWidth, roomy.clientHeight);
+    if (layout.resizable && shown) {
+        windowSize = windowSize.expandedTo(window->size());
+        // Right to left, the controls keep to the right edge of a window that stays wider.
+        roomy.clientWidth = windowSize.width();
+    }
     // Qt mirrors what its widgets draw in a right-to-left window, but not where they stand.
     const LayoutDirection direction = window->layoutDirection() == Qt::RightToLeft
                                           ? LayoutDirection::RightToLeft
@@ -209,7 +243,7 @@ void FormWindow::LayOut() {
         controls[i]->setGeometry(QRect({left, place.top}, size));
     }
     if (layout.resizable) {
-        window->resize(roomy.clientWidth, roomy.clientHeight);
+        window->resize(windowSize);
     } else {
         window->setFixedSize(roomy.clientWidth, roomy.clientHeight);
     }
@@ -249,6 +283,19 @@ void FormWindow::SetCaption(QLabel* caption, const QString& text) const {
     }
 }
 
+void FormWindow::MakeRoomFor(QWidget* field) {
+    const auto found = std::find(controls.begin(), controls.end(), field);
+    if (found == controls.end()) {
+        return;
+    }
+    const std::size_t index = std::size_t(found - controls.begin());
+    const int need = NeededWidth(index);
+    if (need > field->width() ||
+        (field->width() > layout.controls[index].width && need < field->width())) {
+        LayOut();
+    }
+}
+
 void FormWindow::SetControlFonts() const {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const auto* caption = qobject_cast<QLabel*>(controls[i]);
@@ -272,4 +319,5 @@ void FormWindow::FirstShown() {
     // The captions measured again in their own fonts, and in the texts their window gave
     // them.
     LayOut();
+    shown = true;
 }

@@ -3,6 +3,7 @@
 // About button's glyph are not flipped, and neither are the amounts, which Wine would draw
 // reversed in a mirrored edit box.
 #include "RoomChecks.h"
+#include "WholeAmounts.h"
 #include "WindowTestSupport.h"
 
 #include "AboutDesign.h"
@@ -101,6 +102,11 @@ TEST_F(RightToLeft, EveryPlaceIsMirroredInItsContainer) {
             EXPECT_EQ(seen[i].second, container.right - left) << control.name;
         }
     }
+}
+
+TEST_F(RightToLeft, AmountsAreWholeInTheirFields) {
+    SetProcessDefaultLayout(LAYOUT_RTL);
+    ExpectAmountsWholeInTheirFields();
 }
 
 // Wine draws a mirrored control's text reversed: what has a direction of its own (an amount,
