@@ -127,13 +127,21 @@ int LayOutContainer(Room& room, std::string_view container, int width) {
             continue;
         }
         int end = place.left + place.width;
+        // A caption that lacks room gets the design's gap to what follows it as well.
+        int gap = 0;
         if (growth == Growth::Caption) {
             end = CaptionRoomEnd(room, members, i, width);
             widths[i] = room.needs[i];
+            if (end < width - ScaledPixels(edgeMargin, room.dpi)) {
+                gap = std::max(0, end - (place.left + place.width));
+            }
         } else {
             widths[i] = std::max(place.width, room.needs[i]);
         }
-        const int lacking = room.needs[i] - (end - place.left);
+        int lacking = room.needs[i] - (end - place.left);
+        if (lacking > 0) {
+            lacking += gap;
+        }
         if (lacking > 0) {
             columns.Add(end, columns.MoveAt(place.left) + lacking);
         }

@@ -16,8 +16,9 @@
 //   container's right edge where there is none; what it needs is where its ink ends (its
 //   text may end in a blank, which may run under its neighbour: the design's "Monthly:"
 //   does). A field's, a button's and a panel's room is its own width.
-// - What a caption lacks moves every control whose left edge is at or beyond the end of its
-//   room, in every row, so that the columns stay aligned; a field, a button or a panel grows
+// - What a caption lacks, and then the gap the design leaves between it and what follows it
+//   (none where its laid-out width runs under its neighbour), moves every control whose
+//   left edge is at or beyond the end of its room, in every row, so that the columns stay aligned; a field, a button or a panel grows
 //   by what it lacks, and moves the columns right of it alike. The moves add up from column
 //   to column, left to right, and the container widens by the move at its right edge: the
 //   window keeps its shape.
