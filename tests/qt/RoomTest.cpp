@@ -323,8 +323,13 @@ private slots:
 
         // Made wider, as maximizing makes it, the window keeps its controls against its
         // right edge, and gives them back their places when it is as narrow again.
-        const std::vector<QRect> before = placesOf(MainForm, calculator_layout::window);
+        // The places as the window lays itself out in its width (where the gross/net label
+        // stands by its ink, not where its first text grew it from).
         const QSize designed = MainForm->size();
+        MainForm->resize(designed.width() + 1, designed.height());
+        MainForm->resize(designed);
+        QTRY_COMPARE(MainForm->centralWidget()->width(), designed.width());
+        const std::vector<QRect> before = placesOf(MainForm, calculator_layout::window);
         MainForm->resize(designed.width() + 150, designed.height() + 40);
         QTRY_COMPARE(MainForm->centralWidget()->width(), designed.width() + 150);
         const std::vector<QRect> wider = placesOf(MainForm, calculator_layout::window);
@@ -402,8 +407,9 @@ private:
     Qt::LayoutDirection startDirection = Qt::LeftToRight;
 
 private slots:
-    // The one longer caption moves its column and everything right of it by what it lacks,
-    // and widens the window by as much; the rows and heights stay.
+    // The one longer caption moves its column and everything right of it by what it lacks and
+    // the design's gap between it and its field, and widens the window by as much; the rows
+    // and heights stay.
     void aLongerCaptionWidensTheWindowByWhatItLacks() {
         if (!InEnglish()) {
             QSKIP("the other captions are the design's English");
@@ -415,13 +421,16 @@ private slots:
                             (Control(calculator_layout::window, "Hrly").left -
                              Control(calculator_layout::window, "Label1").left);
         QVERIFY(lacking > 0);
-        QCOMPARE(window->size(), QSize(calculator_layout::window.clientWidth + lacking,
+        const ControlLayout& caption = Control(calculator_layout::window, "Label1");
+        const int gap = Control(calculator_layout::window, "Hrly").left -
+                        (caption.left + caption.width);
+        QCOMPARE(window->size(), QSize(calculator_layout::window.clientWidth + lacking + gap,
                                        calculator_layout::window.clientHeight));
         for (const ControlLayout& control : calculator_layout::controls) {
             const QWidget* widget = window->findChild<QWidget*>(control.name.data());
             const int move = control.left >= Control(calculator_layout::window, "Hrly").left &&
                                      control.kind != ControlKind::StatusBar
-                                 ? lacking
+                                 ? lacking + gap
                                  : 0;
             QCOMPARE(PlaceInWindow(widget).topLeft(), QPoint(control.left + move, control.top));
             if (control.kind != ControlKind::Label && control.kind != ControlKind::StatusBar) {
