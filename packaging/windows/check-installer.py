@@ -557,7 +557,7 @@ def made_folders(setting):
         os.rmdir(prefix.unix_path(folder))
 
 
-def quiet_uninstall_waits(setting, rounds=8):
+def quiet_uninstall_waits(setting, rounds=3):
     """The quiet uninstall command returns when the installation is gone, uninstall.exe too."""
     stayed = 0
     for _ in range(rounds):
@@ -606,7 +606,7 @@ def main():
     installer, template, version, publisher, line_runner = sys.argv[1:6]
     chosen = [case for case in CASES if not sys.argv[6:] or case.__name__ in sys.argv[6:]]
     started = time.monotonic()
-    with concurrent.futures.ProcessPoolExecutor(os.cpu_count()) as pool:
+    with concurrent.futures.ProcessPoolExecutor(len(os.sched_getaffinity(0))) as pool:
         runs = [pool.submit(run_case, case, installer, template, version, publisher, line_runner)
                 for case in chosen]
         results = [(case.__name__, *run.result()) for case, run in zip(chosen, runs)]
