@@ -216,11 +216,12 @@ Function ReadGivenFolder
 FunctionEnd
 
 ; Takes a folder as given; returns "" when Paytrove can be installed there, or else the
-; message that says why not, with the folder in $RefusedFolder and the exit status that
-; goes with it in $RefusedStatus. A folder must be a full path (a drive or a network
-; share, then at least one folder), hold no character Windows forbids in a name, leave room
-; for the longest path inside, and not be a file.
+; message that says why not, with the folder in $RefusedFolder (or its length in
+; $RefusedLength) and the exit status that goes with it in $RefusedStatus. A folder must be
+; a full path (a drive or a network share, then at least one folder), hold no character
+; Windows forbids in a name, leave room for the longest path inside, and not be a file.
 Var RefusedFolder
+Var RefusedLength
 Var RefusedStatus
 !define ERROR_BAD_PATHNAME 161
 !define ERROR_FILENAME_EXCED_RANGE 206
@@ -298,6 +299,8 @@ Function FolderProblem
     ${EndIf}
     StrLen $2 $1
     ${If} $2 > ${MAX_FOLDER_LENGTH}
+        ; Named in full, such a folder would make the message too wide to read.
+        StrCpy $RefusedLength $2
         StrCpy $RefusedStatus ${ERROR_FILENAME_EXCED_RANGE}
         StrCpy $3 "$(FolderTooLong)"
         Goto refused
