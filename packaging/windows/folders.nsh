@@ -233,17 +233,13 @@ Function FolderProblem
     StrCpy $RefusedFolder $0
     StrCpy $RefusedStatus ${ERROR_BAD_PATHNAME}
     StrCpy $3 "$(NotAFolder)"
-    ; The start: a drive letter and a colon, or two backslashes; then a separator.
-    StrCpy $1 $0 1
-    StrCpy $2 $0 1 2
-    ${If} $2 != "\"
-    ${AndIf} $2 != "/"
-        Goto refused
-    ${EndIf}
+    ; The start: two backslashes and a server's name, or a drive letter, a colon and a
+    ; separator.
     StrCpy $2 $0 2
     ${If} $2 == "\\"
         StrCpy $2 $0 1 2
         ${If} $2 == "."
+        ${OrIf} $2 == ""
             Goto refused ; a device, not a folder
         ${EndIf}
     ${Else}
@@ -251,6 +247,12 @@ Function FolderProblem
         ${If} $2 != ":"
             Goto refused
         ${EndIf}
+        StrCpy $2 $0 1 2
+        ${If} $2 != "\"
+        ${AndIf} $2 != "/"
+            Goto refused
+        ${EndIf}
+        StrCpy $1 $0 1
         Push $1
         Call IsLetter
         Pop $1
