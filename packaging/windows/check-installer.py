@@ -274,6 +274,18 @@ def check_installation(prefix, name, root, folder, shortcut, version, publisher)
     return entry.get("QuietUninstallString", "")
 
 
+def check_unchanged(prefix, step, before):
+    """STEP changed no file and no uninstall entry: BEFORE is installed_state. Returns the
+    state after."""
+    after = installed_state(prefix)
+    for item in differences(before[0].items(), after[0].items()):
+        failures.append(f"{step} changed the file {item}")
+    for root, entry_before, entry_after in zip(("HKLM", "HKCU"), before[1:], after[1:]):
+        check(entry_before == entry_after, f"{step} changed the uninstall entry in {root}: "
+              f"{differences(entry_before.items(), entry_after.items())}")
+    return after
+
+
 def check_while_running(prefix, folder, quiet_uninstall):
     """While Paytrove runs from FOLDER, nothing may touch the installation there."""
     attempts = [
@@ -294,14 +306,7 @@ def check_while_running(prefix, folder, quiet_uninstall):
             check(not fails or result.returncode == ERROR_SHARING_VIOLATION,
                   f"{name} while Paytrove runs exited with {result.returncode}, "
                   f"not {ERROR_SHARING_VIOLATION}")
-            after = installed_state(prefix)
-            for item in differences(before[0].items(), after[0].items()):
-                failures.append(f"{name} while Paytrove runs changed the file {item}")
-            for root, entry_before, entry_after in zip(("HKLM", "HKCU"), before[1:], after[1:]):
-                check(entry_before == entry_after,
-                      f"{name} while Paytrove runs changed the uninstall entry in {root}: "
-                      f"{differences(entry_before.items(), entry_after.items())}")
-            before = after
+            before = check_unchanged(prefix, f"{name} while Paytrove runs", before)
 
 
 def check_moving(prefix, root, folder, new_folder, shortcut, version, publisher):
@@ -369,14 +374,9 @@ class Setting:
             failures.append(f"{step}: the drive lacks {item}")
 
     def expect_unchanged(self, step, status, expected_status, before):
-        """STEP was refused with EXPECTED_STATUS, and changed no file: BEFORE is installed_state."""
+        """STEP was refused with EXPECTED_STATUS and changed nothing since BEFORE."""
         check(status == expected_status, f"{step} exited with {status}, not {expected_status}")
-        after = installed_state(self.prefix)
-        for item in differences(before[0].items(), after[0].items()):
-            failures.append(f"{step} changed the file {item}")
-        for root, entry_before, entry_after in zip(("HKLM", "HKCU"), before[1:], after[1:]):
-            check(entry_before == entry_after, f"{step} changed the uninstall entry in {root}: "
-                  f"{differences(entry_before.items(), entry_after.items())}")
+        check_unchanged(self.prefix, step, before)
 
     def uninstall(self, root):
         command = self.prefix.values(root, UNINSTALL_KEY).get("QuietUninstallString", "")
@@ -416,8 +416,9 @@ class Setting:
 def everyday(setting):
     prefix = setting.prefix
     # For the user alone first: the installation for everyone then takes it in (see scopes).
-    for name, options, root, folder in (("for the user", "/CurrentUser", "HKCU", setting.users_folder),
-                                        ("for everyone", "", "HKLM", EVERYONES_FOLDER)):
+    for name, options, root, folder in (
+            ("for the user", "/CurrentUser", "HKCU", setting.users_folder),
+            ("for everyone", "", "HKLM", EVERYONES_FOLDER)):
         result = setting.setup("/S " + options)
         check(result.returncode == 0, f"{name}: the installer exited with {result.returncode}")
         quiet = check_installation(prefix, name, root, folder, setting.shortcuts[root],
@@ -530,7 +531,8 @@ def refused_folders(setting):
         setting.expect_unchanged(f"/D={folder[:40]}... ({len(folder)} characters)",
                                  result.returncode, status, before)
     result = setting.setup("/S /D=" + longest)
-    check(result.returncode == 0, f"/D= of {len(longest)} characters exited with {result.returncode}")
+    check(result.returncode == 0,
+          f"/D= of {len(longest)} characters exited with {result.returncode}")
     setting.expect(f"/D= of {len(longest)} characters", {"HKLM": longest})
 
 
