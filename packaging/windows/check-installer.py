@@ -160,6 +160,11 @@ class Prefix:
                 pass
         return found
 
+    def wait_for_uninstallers(self):
+        """Waits until no uninstaller runs, nor a copy of one in the temporary folder."""
+        self.wait_for(lambda: not any("uninstall" in line.lower() or "~nsu" in line
+                                      for line in self.processes()), "the uninstallers to end")
+
     @staticmethod
     def wait_for(condition, what, timeout=60):
         deadline = time.monotonic() + timeout
@@ -497,7 +502,8 @@ def two_at_once(setting):
 
 def scopes(setting):
     """For everyone and for the user alone, one after the other, make one installation: for
-    everyone, which takes in the administrator's own and which each later installer updates."""
+    everyone, which takes in the administrator's own and which each later installer updates.
+    An uninstaller removes no entry or shortcut that does not name its folder."""
     steps = [
         ("/S /CurrentUser", {"HKCU": setting.users_folder}),
         ("/S", {"HKLM": EVERYONES_FOLDER}),
@@ -509,6 +515,14 @@ def scopes(setting):
         result = setting.setup(arguments)
         check(result.returncode == 0, f"setup {arguments} exited with {result.returncode}")
         setting.expect(f"setup {arguments}", installations)
+    # An uninstaller in a folder that no entry names removes its folder's files alone.
+    orphan = r"C:\Orphan"
+    shutil.copytree(setting.prefix.unix_path(setting.users_folder),
+                    setting.prefix.unix_path(orphan))
+    result = setting.prefix.run_line(rf'"{orphan}\uninstall.exe" /S _?={orphan}')
+    setting.prefix.wait_for_uninstallers()
+    check(result.returncode == 0, f"the uninstaller in {orphan} exited with {result.returncode}")
+    setting.expect(f"the uninstaller in {orphan} run", {"HKLM": setting.users_folder})
 
 
 def refused_folders(setting):
@@ -566,9 +580,7 @@ def quiet_uninstall_waits(setting, rounds=3):
         setting.setup("/S")
         setting.uninstall("HKLM")
         stayed += os.path.exists(setting.prefix.unix_path(EVERYONES_FOLDER))
-        setting.prefix.wait_for(lambda: not any("uninstall" in line.lower() or "~nsu" in line
-                                                for line in setting.prefix.processes()),
-                                "the uninstallers to end")
+        setting.prefix.wait_for_uninstallers()
     check(stayed == 0, f"in {stayed} of {rounds} runs the quiet uninstall command returned "
           f"with {EVERYONES_FOLDER} still there")
 
