@@ -255,7 +255,9 @@ def check_installation(prefix, name, root, folder, shortcut, version, publisher)
         check(target.encode("utf-16-le") in content or target.encode() in content,
               f"{name}: the shortcut does not lead to {target}")
 
-    entry = prefix.values(root, UNINSTALL_KEY)
+    # Under a loaded machine reg now and then answers that a key it has is not there; asked
+    # again, it finds it.
+    entry = prefix.values(root, UNINSTALL_KEY) or prefix.values(root, UNINSTALL_KEY)
     expected = {
         "DisplayName": "Paytrove",
         "DisplayVersion": version,

@@ -5,7 +5,8 @@
 ;            paytrove.nsi
 ; Started by a user without administrator rights it installs for that user alone and asks
 ; for no rights; started as administrator it installs for everyone, unless /CurrentUser
-; asks for the administrator alone. /S installs silently, and the uninstaller takes /S too.
+; asks for the administrator alone. Once Paytrove is installed for everyone, every run
+; updates that installation. /S installs silently, and the uninstaller takes /S too.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -58,7 +59,7 @@ VIAddVersionKey LegalCopyright "${PUBLISHER}"
 !macroend
 !define ERROR_ACCESS_DENIED 5
 
-; The topmost folder an installation made (itself, one above it, or none: ""), kept in its
+; The topmost folder an installation made (itself, a folder above it, or none: ""), kept in its
 ; uninstall entry, so that removing it takes the empty folders it made and no folder that
 ; was there before. An entry without it made its own folder alone.
 !define CREATED_FOLDER CreatedFolder
@@ -67,8 +68,8 @@ VIAddVersionKey LegalCopyright "${PUBLISHER}"
 ; names, if there is one, and the topmost folder it made.
 Var PreviousFolder
 Var PreviousCreated
-; An installation for everyone also takes in the one its administrator made for himself
-; alone, which would otherwise stand beside it with a second shortcut.
+; An installation for everyone also takes in the administrator's own one, which would
+; otherwise stand beside it with a second shortcut.
 Var PrivateFolder
 Var PrivateCreated
 ; The topmost folder this installation made.
