@@ -255,8 +255,9 @@ def check_installation(prefix, name, root, folder, shortcut, version, publisher)
         check(target.encode("utf-16-le") in content or target.encode() in content,
               f"{name}: the shortcut does not lead to {target}")
 
-    # Under a loaded machine reg now and then answers that a key it has is not there; asked
-    # again, it finds it.
+    # Twice in some twenty runs on a loaded machine, reg found no entry where the installer
+    # had just written one, with its files and shortcut in place: it is asked again before
+    # that counts.
     entry = prefix.values(root, UNINSTALL_KEY) or prefix.values(root, UNINSTALL_KEY)
     expected = {
         "DisplayName": "Paytrove",
