@@ -180,8 +180,9 @@ class Prefix:
 
     def unix_path(self, windows_path):
         drive, rest = windows_path.split(":", 1)
-        assert drive.upper() == "C"
-        return os.path.join(self.path, "drive_c", *filter(None, rest.split("\\")))
+        root = ("drive_c" if drive.upper() == "C"
+                else os.path.join("dosdevices", drive.lower() + ":"))
+        return os.path.join(self.path, root, *filter(None, rest.split("\\")))
 
     def item(self, windows_path):
         """The path of a file or folder of the drive as files() lists it."""
@@ -271,7 +272,8 @@ def check_installation(prefix, name, root, folder, shortcut, version, publisher)
         check(entry.get(value) == text,
               f"{name}: uninstall entry {value} is {entry.get(value)!r}, expected {text!r}")
     if os.path.isdir(installed):
-        kib = sum(os.path.getsize(os.path.join(installed, program)) for program in programs) // 1024
+        kib = sum(os.path.getsize(os.path.join(installed, program)) for program in programs
+                  if os.path.exists(os.path.join(installed, program))) // 1024
         check(entry.get("EstimatedSize") in (kib, kib + 1),
               f"{name}: uninstall entry EstimatedSize is {entry.get('EstimatedSize')}, the files take {kib} KiB")
 
@@ -572,8 +574,8 @@ def made_folders(setting):
         setting.setup(arguments)
         setting.uninstall(root)
         setting.expect(f"installed with {arguments} and uninstalled", {}, before)
-    for folder in existing:
-        os.rmdir(prefix.unix_path(folder))
+    for folder in filter(os.path.isdir, map(prefix.unix_path, existing)):
+        os.rmdir(folder)
 
 
 def quiet_uninstall_waits(setting, rounds=3):
