@@ -62,9 +62,9 @@ std::vector<Result> RunSteps(std::uint16_t callerControlWord) {
     std::vector<Result> results;
     const CallerControlWord caller(callerControlWord);
     for (const Step& step : steps) {
-        Outcome outcome = step.period
-                              ? calculator.Recalculate(*step.period, step.entry, step.bracket)
-                              : calculator.TaxChange(step.bracket);
+        Outcome outcome = step.period ? calculator.Recalculate(*step.period, step.entry,
+                                                               FieldEdit::edited, step.bracket)
+                                      : calculator.TaxChange(step.bracket);
         EXPECT_EQ(X87ControlWord(), callerControlWord) << step.entry << " " << step.bracket;
         results.push_back({std::move(outcome), calculator.Gross()});
     }
