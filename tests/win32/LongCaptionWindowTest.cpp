@@ -69,16 +69,19 @@ TEST(LongCaptions, EveryWindowMakesRoomForThem) {
     }
 }
 
-// The one longer caption moves its column and everything right of it by what its ink lacks,
-// and widens the window by as much; the rows and heights stay.
+// The one longer caption moves its column and everything right of it by what its ink lacks
+// and the design's gap between it and its field, and widens the window by as much; the rows
+// and heights stay.
 TEST(LongCaptions, ALongerCaptionWidensTheWindowByWhatItLacks) {
     RestartForms();
     const WindowLayout& layout = long_captions::LongHourly().layout;
     LongCaptionForm form(layout);
     const ControlLayout& hourly = Control(layout, "Hrly");
-    const int lacking = caption_room::WidthsOf(form.ControlWindow("Label1")).ink -
-                        (hourly.left - Control(layout, "Label1").left);
-    ASSERT_GT(lacking, 0);
+    const ControlLayout& caption = Control(layout, "Label1");
+    const int inkLacking =
+        caption_room::WidthsOf(form.ControlWindow("Label1")).ink - (hourly.left - caption.left);
+    ASSERT_GT(inkLacking, 0);
+    const int lacking = inkLacking + hourly.left - (caption.left + caption.width);
     // Wine's stand-in font may need room elsewhere too: what moves Daily's column moves it
     // further.
     const int elsewhere =
