@@ -121,6 +121,43 @@ TEST(MoCatalogue, PicksThePluralFormOfEveryLanguagesRuleAsGettextDoes) {
     }
 }
 
+// A catalogue says its byte order in its first word, whatever the processor reading it: the
+// same texts compiled in either order read alike, key by key and form by form.
+TEST(MoCatalogue, ReadsACatalogueInEitherByteOrder) {
+    const std::filesystem::path orders(BYTE_ORDERS_DIR);
+    const std::vector<std::filesystem::path> languages = Languages(orders / "little");
+    ASSERT_FALSE(languages.empty());
+    for (const std::filesystem::path& language : languages) {
+        const std::string name = language.filename().string();
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = std::filesystem::path(name) / "LC_MESSAGES" / "paytrove.mo";
+        const std::string littleBytes = Contents(orders / "little" / file);
+        const std::string bigBytes = Contents(orders / "big" / file);
+        ASSERT_EQ(littleBytes.substr(0, 4), "\xDE\x12\x04\x95");
+        ASSERT_EQ(bigBytes.substr(0, 4), "\x95\x04\x12\xDE");
+        const MoCatalogue little(littleBytes);
+        const MoCatalogue big(bigBytes);
+        ASSERT_TRUE(little.Valid());
+        ASSERT_TRUE(big.Valid());
+        ASSERT_EQ(big.Size(), little.Size());
+        EXPECT_EQ(big.Language(), name);
+        EXPECT_EQ(little.Language(), name);
+        for (std::size_t index = 0; index < little.Size(); ++index) {
+            const std::string key(little.KeyAt(index));
+            ASSERT_EQ(big.KeyAt(index), key);
+            ASSERT_EQ(big.HasPluralForms(index), little.HasPluralForms(index)) << key;
+            EXPECT_EQ(big.Translate(key), little.Translate(key)) << key;
+            if (little.HasPluralForms(index)) {
+                const PluralText text{key, "plural"};
+                for (unsigned long count : {0UL, 1UL, 2UL, 3UL, 5UL, 11UL, 21UL, 102UL, 111UL}) {
+                    EXPECT_EQ(big.Plural(text, count), little.Plural(text, count))
+                        << key << " " << count;
+                }
+            }
+        }
+    }
+}
+
 // What is not a catalogue, or one whose tables point outside it, translates nothing.
 TEST(MoCatalogue, ReadsNothingFromWhatIsNoCatalogue) {
     const std::string english =

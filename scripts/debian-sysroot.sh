@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Unpacks Debian's packages of another processor, with everything they depend on, into a
+# folder that a cross-build links against and qemu-user runs from (qemu's -L).
+#   debian-sysroot.sh ARCHITECTURE FOLDER PACKAGE...        (ARCHITECTURE: arm64, armhf, s390x)
+# The host's package lists and its installed packages are left alone: apt reads the host's
+# sources into lists of its own under FOLDER.apt/, knows of nothing installed, and only
+# downloads; dpkg-deb unpacks. Installing the packages through the host's multiarch instead
+# would upgrade the host's own packages to the versions that match them. A second run with
+# the same packages does nothing.
+set -euo pipefail
+
+architecture=$1
+root=$2
+shift 2
+packages=("$@")
+
+stamp=$root/.packages
+wanted="$architecture ${packages[*]}"
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
+  exit 0
+fi
+
+state=$root.apt
+mkdir -p "$state/lists/partial" "$state/archives/partial"
+: >"$state/status"
+apt_options=(
+  -o "APT::Architecture=$architecture" -o "APT::Architectures=$architecture"
+  -o "Dir::State=$state" -o "Dir::State::Lists=$state/lists" -o "Dir::State::status=$state/status"
+  -o "Dir::Cache=$state" -o "Dir::Cache::archives=$state/archives"
+  -o "Debug::NoLocking=1" -o "APT::Install-Recommends=false"
+)
+echo "== the package lists of $architecture"
+apt-get "${apt_options[@]}" update -qq
+echo "== downloading ${packages[*]} for $architecture, and what they depend on"
+apt-get "${apt_options[@]}" install -y -qq --download-only "${packages[@]}" >/dev/null
+
+rm -rf "$root"
+mkdir -p "$root"
+for deb in "$state"/archives/*.deb; do
+  dpkg-deb -x "$deb" "$root"
+done
+# Debian's libraries name each other by absolute paths (the C library's linker scripts,
+# symbolic links into /lib): within the folder they must point into it.
+find "$root" -type l -lname '/*' | while read -r link; do
+  target=$(readlink "$link")
+  ln -sfn "$root$target" "$link"
+done
+echo "$wanted" >"$stamp"
+echo "== $(find "$state/archives" -name '*.deb' | wc -l) packages unpacked into $root"
