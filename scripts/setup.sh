@@ -17,6 +17,7 @@ packages=(
   desktop-file-utils appstream lintian dpkg-dev file publicsuffix
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest
   nsis zip
+  g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu qemu-user locales
 )
 
 missing=()
