@@ -66,11 +66,10 @@ $(CROSS_PRESETS:%=build-%): build-%: setup build-%/CMakeCache.txt
 
 cross: $(CROSS_PRESETS:%=build-%)
 
-# The package is built from the tree and checked as the amd64 one is, less what only a
-# machine of its own processor can do.
+# The package is built from the tree and checked as the amd64 one is.
 arm64: setup $(ARM64_BUILD)/CMakeCache.txt
 	cmake --build --preset arm64 -j $(JOBS)
-	packaging/check-cross-package.sh $(ARM64_BUILD)
+	cmake --build --preset arm64 --target check_package
 
 run: build
 	@scripts/run.sh $(BUILD)/app/paytrove

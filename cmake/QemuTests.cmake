@@ -7,6 +7,10 @@ find_program(PAYTROVE_QEMU_PROGRAM ${PAYTROVE_QEMU} REQUIRED)
 set(sysroot_packages libc6 libstdc++6)
 if("ui" IN_LIST folders)
     list(APPEND sysroot_packages qt6-base-dev qt6-qpa-plugins)
+    # Qt's tools that run while building (moc, rcc, uic) are the host's own, of the same
+    # version.
+    set(QT_HOST_PATH /usr)
+    set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${CMAKE_HOST_SYSTEM_PROCESSOR}-linux-gnu/cmake)
 endif()
 execute_process(
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/debian-sysroot.sh ${PAYTROVE_DEBIAN_ARCHITECTURE}

@@ -35,9 +35,30 @@ echo "== downloading ${packages[*]} for $architecture, and what they depend on"
 apt-get "${apt_options[@]}" install -y -qq --download-only "${packages[@]}" >/dev/null
 
 rm -rf "$root"
-mkdir -p "$root"
+# A dpkg database of the unpacked packages, as if installed there, which dpkg-shlibdeps reads
+# (--admindir) to learn which package holds each library and which versions it needs: each
+# package's control fields, its files as they lie under the folder, and its shlibs and
+# symbols files.
+database=$root/var/lib/dpkg
+mkdir -p "$database/info" "$database/updates"
+# The layout of a database that names packages with their architecture.
+echo 1 >"$database/info/format"
+control=$(mktemp -d)
+trap 'rm -rf "$control"' EXIT
 for deb in "$state"/archives/*.deb; do
   dpkg-deb -x "$deb" "$root"
+  package=$(dpkg-deb -f "$deb" Package)
+  name=$package
+  [ "$(dpkg-deb -f "$deb" Multi-Arch)" = same ] && name=$package:$architecture
+  { dpkg-deb -f "$deb" | sed '/^Package:/a Status: install ok installed'; echo; } \
+    >>"$database/status"
+  dpkg-deb -c "$deb" | sed -E 's|^.* \./?||; s| -> .*||; s|/$||' |
+    sed "s|^|$root/|; s|/$||" >"$database/info/$name.list"
+  rm -rf "${control:?}"/*
+  dpkg-deb -e "$deb" "$control"
+  for file in shlibs symbols; do
+    [ -f "$control/$file" ] && cp "$control/$file" "$database/info/$name.$file"
+  done
 done
 # Debian's libraries name each other by absolute paths (the C library's linker scripts,
 # symbolic links into /lib): within the folder they must point into it.
