@@ -14,8 +14,9 @@ root=$2
 shift 2
 packages=("$@")
 
+# What the folder holds: the packages, and how this script laid them out.
 stamp=$root/.packages
-wanted="$architecture ${packages[*]}"
+wanted="$architecture ${packages[*]} $(sha1sum <"$0" | cut -c1-40)"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
   exit 0
 fi
