@@ -66,10 +66,15 @@ $(CROSS_PRESETS:%=build-%): build-%: setup build-%/CMakeCache.txt
 
 cross: $(CROSS_PRESETS:%=build-%)
 
-# The package is built from the tree and checked as the amd64 one is.
-arm64: setup $(ARM64_BUILD)/CMakeCache.txt
+# The package is built from the tree and checked as the amd64 one is; then its program runs
+# under qemu, beside the x86-64 one, which it must match in its answer and its window's
+# pixels. The window it showed is left in the tree, to be looked at.
+arm64: setup build $(ARM64_BUILD)/CMakeCache.txt
 	cmake --build --preset arm64 -j $(JOBS)
 	cmake --build --preset arm64 --target check_package
+	cd $(ARM64_BUILD) && cpack -G DEB >/dev/null
+	packaging/check-package-under-qemu.sh $(ARM64_BUILD)/paytrove_1.0_arm64.deb \
+	    $(ARM64_BUILD)/qemu-run.sh $(BUILD)/app/paytrove $(ARM64_BUILD)/window-under-qemu.png
 
 run: build
 	@scripts/run.sh $(BUILD)/app/paytrove

@@ -61,6 +61,9 @@ for deb in "$state"/archives/*.deb; do
     [ -f "$control/$file" ] && cp "$control/$file" "$database/info/$name.$file"
   done
 done
+# The programs take the host's font configuration and fonts, as the host's own programs do,
+# so that a window measures its captions in the same faces on either processor.
+rm -rf "$root/etc/fonts" "$root/usr/share/fonts"
 # Debian's libraries name each other by absolute paths (the C library's linker scripts,
 # symbolic links into /lib): within the folder they must point into it.
 find "$root" -type l -lname '/*' | while read -r link; do

@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 qt6-svg-dev
   gettext qt6-translations-l10n
   libgl-dev
-  xvfb x11-utils imagemagick
+  xvfb x11-utils imagemagick xdotool
   at-spi2-core dbus-bin python3-pyatspi
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   locales-all
