@@ -55,6 +55,7 @@ if(CMAKE_CXX_BYTE_ORDER STREQUAL "BIG_ENDIAN" AND BUILD_TESTING)
         endif()
         string(APPEND name "${modifier}")
         add_custom_command(OUTPUT ${locale_folder}/${name}/LC_CTYPE
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${locale_folder}
             COMMAND localedef --big-endian --force -i ${source} -f ${character_set}
                 ${locale_folder}/${name} > /dev/null 2>&1 || test -f ${locale_folder}/${name}/LC_CTYPE
             COMMENT "Compiling the locale ${name} big-endian")
