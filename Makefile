@@ -1,10 +1,12 @@
-# Five commands, each working on a fresh Debian 12 machine:
+# Six commands, each working on a fresh Debian 12 machine:
 #   make run      installs what is missing, builds and starts Paytrove
 #   make test     installs what is missing, builds and runs every test
 #   make fuzz     runs each fuzz target for FUZZ_SECONDS (600; make fuzz FUZZ_SECONDS=3600)
 #   make bench    prints the speed and memory figures (the core, the Tab key, start-up, the
 #                 extents of a range of text as a screen reader asks for them)
 #   make windows  builds the Windows programs
+#   make check    the maintainer's quick loop: builds build/ and runs its tests alone (Linux,
+#                 no MinGW-w64, no Wine); one test: ctest --preset default -R MainFormTest
 #   make cross    builds the core and the command line for aarch64, armhf and s390x
 #   make arm64    builds the program and its Debian package for 64-bit ARM
 # The four build trees are CMake presets (CMakePresets.json), all treating warnings as
@@ -28,7 +30,7 @@ FUZZ_SECONDS ?= 600
 # The nested makes of CMake's build files inherit this, so no "Entering directory" lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test fuzz bench setup build build-sanitize build-fuzz windows cross arm64 \
+.PHONY: run test check fuzz bench setup build build-sanitize build-fuzz windows cross arm64 \
     $(CROSS_PRESETS:%=build-%)
 
 setup:
@@ -90,6 +92,9 @@ test: build build-sanitize build-fuzz windows cross
 	ctest --preset s390x --parallel $(JOBS)
 	ctest --preset fuzz --parallel $(JOBS)
 
+check: build
+	ctest --preset default --parallel $(JOBS)
+
 fuzz: build-fuzz
 	PAYTROVE_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz --parallel $(JOBS)
 
@@ -101,6 +106,6 @@ bench: build windows
 	$(BUILD)/bench/tab_benchmarks
 	$(BUILD)/bench/range_extents_benchmarks
 	bench/startup.sh $(BUILD)/bench
-	bench/windows/startup-wine.py $(WINDOWS_BUILD)
+	bench/win32/startup-wine.py $(WINDOWS_BUILD)
 	scripts/virtual-display.sh $(WINDOWS_BUILD)/wine-run.sh \
-	    $(WINDOWS_BUILD)/bench/windows/tab_benchmarks_windows.exe
+	    $(WINDOWS_BUILD)/bench/win32/tab_benchmarks_windows.exe

@@ -3,7 +3,7 @@
 // through the same code, and a refusal where that program would open its window.
 #include "CommandLine.h"
 #include "GettextCatalogue.h"
-#include "CurrencySettings.h"
+#include "RegionalSettings.h"
 #include "ProgramCatalogue.h"
 #include "TextMarkers.h"
 

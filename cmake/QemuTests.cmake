@@ -5,7 +5,7 @@
 find_program(PAYTROVE_QEMU_PROGRAM ${PAYTROVE_QEMU} REQUIRED)
 
 set(sysroot_packages libc6 libstdc++6)
-if("ui" IN_LIST folders)
+if(PAYTROVE_QT)
     # With Qt's platform plugins, which the package names beside its libraries, so that its
     # program runs there as installed.
     list(APPEND sysroot_packages qt6-base-dev qt6-qpa-plugins)
