@@ -1,4 +1,5 @@
 #include "CurrencyText.h"
+#include "ExtendedLiteral.h"
 #include "LocaleCurrencySettings.h"
 
 #include <gtest/gtest.h>
@@ -181,9 +182,9 @@ TEST_F(LocaleLayouts, EachPlacementWritesAsTheLocalePrints) {
         ASSERT_EQ(settings.Symbol, "$") << "the locale built for the test did not open";
         const locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), locale_t{});
         ASSERT_NE(locale, locale_t{});
-        EXPECT_EQ(CurrencyText(5.0L, settings),
+        EXPECT_EQ(CurrencyText(5.0_ext, settings),
                   PositiveAsPaytroveWritesIt(PrintedByTheCLibrary(locale, 5.0)));
-        EXPECT_EQ(CurrencyText(-5.0L, settings),
+        EXPECT_EQ(CurrencyText(-5.0_ext, settings),
                   NegativeAsPaytroveWritesIt(PrintedByTheCLibrary(locale, -5.0)));
         freelocale(locale);
     }
