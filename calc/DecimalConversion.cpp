@@ -126,7 +126,13 @@ ScaledParts ScaleInBigInteger(std::uint64_t significand, int scale, int shift) {
 } // namespace
 
 SignificantDigits EighteenSignificantDigits(Extended value) {
-    const BinaryMagnitude magnitude = MagnitudeOf(BitsOf(value));
+    const ExtendedBits bits = BitsOf(value);
+    if (bits.significand == 0) {
+        // A zero significand beside a nonzero exponent, which no arithmetic makes: no digits.
+        const std::int64_t power = std::max<int>(bits.biasedExponent, 1) - extendedBias;
+        return {0, static_cast<int>((power * 1'292'913'986) >> 32) + 1};
+    }
+    const BinaryMagnitude magnitude = MagnitudeOf(bits);
     const std::int64_t power = magnitude.lowBit + 63;
     // floor(power x log10 2) + 1, with a constant that gives the exact floor over the whole
     // extended range, subnormals included; as value lies in [2^power, 2^(power + 1)), this

@@ -24,11 +24,11 @@ public:
         const std::uint64_t magnitude = negative
                                             ? std::uint64_t{0} - static_cast<std::uint64_t>(number)
                                             : static_cast<std::uint64_t>(number);
-        if (magnitude != 0) {
-            const int shift = std::countl_zero(magnitude);
-            bits_ = {magnitude << shift, static_cast<std::uint16_t>(extendedBias + 63 - shift),
-                     negative};
-        }
+        // Without a branch for zero, which entries meet as often as any other number.
+        const int shift = std::countl_zero(magnitude | 1);
+        bits_ = {magnitude << shift,
+                 static_cast<std::uint16_t>(magnitude != 0 ? extendedBias + 63 - shift : 0),
+                 negative};
     }
 
     // The host's floating point has no part in the arithmetic: a decimal constant is
@@ -76,6 +76,26 @@ public:
 
 private:
     ExtendedBits bits_;
+};
+
+// A divisor used again and again, with the reciprocal of its significand worked out once:
+// dividing by it gives the same bits as dividing by its value, with multiplications in
+// place of a division.
+class ExtendedDivisor {
+public:
+    constexpr explicit ExtendedDivisor(const Extended& divisor)
+        : divisor_(divisor), reciprocal_((divisor.Bits().significand & extendedLeadingBit) != 0
+                                             ? ReciprocalOf(divisor.Bits().significand)
+                                             : 0) {}
+
+    friend constexpr Extended operator/(const Extended& a, const ExtendedDivisor& b) {
+        return Extended::FromBits(
+            extended_operations::Divide(a.Bits(), b.divisor_.Bits(), b.reciprocal_));
+    }
+
+private:
+    Extended divisor_;
+    std::uint64_t reciprocal_;
 };
 
 constexpr ExtendedBits BitsOf(const Extended& value) {

@@ -54,6 +54,13 @@ constexpr bool IsUnsupported(const ExtendedBits& bits) {
     return bits.biasedExponent != 0 && (bits.significand & extendedLeadingBit) == 0;
 }
 
+// A finite value with its leading bit where it belongs: what the arithmetic meets almost
+// always, and takes a short way for.
+constexpr bool IsNormal(const ExtendedBits& bits) {
+    return static_cast<std::uint16_t>(bits.biasedExponent - 1) < extendedSpecialExponent - 1 &&
+           (bits.significand & extendedLeadingBit) != 0;
+}
+
 // A finite nonzero magnitude as significand x 2^(power - 63) with the significand's leading
 // bit set; a subnormal's power lies below the lowest normal one.
 struct Unpacked {
@@ -67,6 +74,10 @@ constexpr Unpacked Unpack(const ExtendedBits& bits) {
         const int shift = std::countl_zero(bits.significand);
         return {bits.significand << shift, extendedLowestPower - shift};
     }
+    return {bits.significand, bits.biasedExponent - extendedBias};
+}
+
+constexpr Unpacked UnpackNormal(const ExtendedBits& bits) {
     return {bits.significand, bits.biasedExponent - extendedBias};
 }
 

@@ -60,40 +60,22 @@ constexpr ExtendedBits Repacked(const ExtendedBits& bits) {
     return RoundToExtended(bits.negative, value.power, {value.significand, 0});
 }
 
-// a + b with b's sign flipped when subtracting; a NaN operand keeps its own sign.
-constexpr ExtendedBits AddOrSubtract(const ExtendedBits& a, ExtendedBits b, bool subtract) {
-    ExtendedBits result;
-    if (RefusedOrNaN(a, b, result)) {
-        return result;
-    }
-    b.negative = b.negative != subtract;
-    if (IsSpecial(a)) {
-        return IsSpecial(b) && a.negative != b.negative ? defaultNaNBits : a;
-    }
-    if (IsSpecial(b)) {
-        return b;
-    }
-    if (IsZeroBits(a) || IsZeroBits(b)) {
-        if (IsZeroBits(a) && IsZeroBits(b)) {
-            // A sum of zeros is negative only when both are: rounding to nearest.
-            return {0, 0, a.negative && b.negative};
-        }
-        return Repacked(IsZeroBits(a) ? b : a);
-    }
-    Unpacked larger = Unpack(a);
-    Unpacked smaller = Unpack(b);
-    bool negative = a.negative;
+// The sum of two finite nonzero magnitudes with their signs.
+constexpr ExtendedBits AddUnpacked(bool aNegative, Unpacked a, bool bNegative, Unpacked b) {
+    Unpacked larger = a;
+    Unpacked smaller = b;
+    bool negative = aNegative;
     if (larger.power < smaller.power ||
         (larger.power == smaller.power && larger.significand < smaller.significand)) {
         std::swap(larger, smaller);
-        negative = b.negative;
+        negative = bNegative;
     }
     const WideUnsigned top{larger.significand, 0};
     const WideUnsigned aligned = ShiftRightSticky(
         {smaller.significand, 0}, static_cast<unsigned>(larger.power - smaller.power));
     int power = larger.power;
     WideUnsigned sum;
-    if (a.negative == b.negative) {
+    if (aNegative == bNegative) {
         sum = AddWide(top, aligned);
         if (sum.high < top.high) {
             // The carry out of the top bit comes back in as the new leading bit.
@@ -115,20 +97,34 @@ constexpr ExtendedBits AddOrSubtract(const ExtendedBits& a, ExtendedBits b, bool
     return RoundToExtended(negative, power, sum);
 }
 
-constexpr ExtendedBits Multiply(const ExtendedBits& a, const ExtendedBits& b) {
+// a + b with b's sign flipped when subtracting; a NaN operand keeps its own sign.
+constexpr ExtendedBits AddOrSubtract(const ExtendedBits& a, ExtendedBits b, bool subtract) {
+    if (IsNormal(a) && IsNormal(b)) {
+        return AddUnpacked(a.negative, UnpackNormal(a), b.negative != subtract, UnpackNormal(b));
+    }
     ExtendedBits result;
     if (RefusedOrNaN(a, b, result)) {
         return result;
     }
-    const bool negative = a.negative != b.negative;
-    if (IsSpecial(a) || IsSpecial(b)) {
-        return IsZeroBits(a) || IsZeroBits(b) ? defaultNaNBits : InfinityBits(negative);
+    b.negative = b.negative != subtract;
+    if (IsSpecial(a)) {
+        return IsSpecial(b) && a.negative != b.negative ? defaultNaNBits : a;
+    }
+    if (IsSpecial(b)) {
+        return b;
     }
     if (IsZeroBits(a) || IsZeroBits(b)) {
-        return {0, 0, negative};
+        if (IsZeroBits(a) && IsZeroBits(b)) {
+            // A sum of zeros is negative only when both are: rounding to nearest.
+            return {0, 0, a.negative && b.negative};
+        }
+        return Repacked(IsZeroBits(a) ? b : a);
     }
-    const Unpacked x = Unpack(a);
-    const Unpacked y = Unpack(b);
+    return AddUnpacked(a.negative, Unpack(a), b.negative, Unpack(b));
+}
+
+// The product of two finite nonzero magnitudes.
+constexpr ExtendedBits MultiplyUnpacked(bool negative, Unpacked x, Unpacked y) {
     // The product of two significands lies in [2^126, 2^128).
     WideUnsigned product = MultiplyWide(x.significand, y.significand);
     int power = x.power + y.power;
@@ -140,12 +136,63 @@ constexpr ExtendedBits Multiply(const ExtendedBits& a, const ExtendedBits& b) {
     return RoundToExtended(negative, power, product);
 }
 
-constexpr ExtendedBits Divide(const ExtendedBits& a, const ExtendedBits& b) {
+constexpr ExtendedBits Multiply(const ExtendedBits& a, const ExtendedBits& b) {
+    const bool negative = a.negative != b.negative;
+    if (IsNormal(a) && IsNormal(b)) {
+        return MultiplyUnpacked(negative, UnpackNormal(a), UnpackNormal(b));
+    }
     ExtendedBits result;
     if (RefusedOrNaN(a, b, result)) {
         return result;
     }
+    if (IsSpecial(a) || IsSpecial(b)) {
+        return IsZeroBits(a) || IsZeroBits(b) ? defaultNaNBits : InfinityBits(negative);
+    }
+    if (IsZeroBits(a) || IsZeroBits(b)) {
+        return {0, 0, negative};
+    }
+    return MultiplyUnpacked(negative, Unpack(a), Unpack(b));
+}
+
+// The quotient of two finite nonzero magnitudes; reciprocal, when not zero, is
+// ReciprocalOf(y.significand).
+constexpr ExtendedBits DivideUnpacked(bool negative, Unpacked x, Unpacked y,
+                                      std::uint64_t reciprocal) {
+    const auto divide = [&](std::uint64_t high, std::uint64_t low) {
+        return reciprocal != 0 ? DivideWideByReciprocal(high, low, y.significand, reciprocal)
+                               : DivideWide(high, low, y.significand);
+    };
+    // A quotient of 64 bits with its leading bit set: the dividend goes in one place
+    // lower when its significand is the larger (chosen without a branch, as either is as
+    // likely).
+    const unsigned larger = x.significand >= y.significand ? 1 : 0;
+    const int power = x.power - y.power - 1 + static_cast<int>(larger);
+    const WideQuotient quotient =
+        divide(x.significand >> larger, (x.significand << 63) & (std::uint64_t{0} - larger));
+    // The remainder against half the divisor, as rounding reads the bits below the last.
+    constexpr std::uint64_t half = std::uint64_t{1} << 63;
+    std::uint64_t rest = 0;
+    if (quotient.remainder != 0) {
+        const std::uint64_t otherPart = y.significand - quotient.remainder;
+        rest = quotient.remainder < otherPart    ? 1
+               : quotient.remainder == otherPart ? half
+                                                 : half | 1;
+    }
+    return RoundToExtended(negative, power, {quotient.quotient, rest});
+}
+
+// a / b; reciprocal, when not zero, is ReciprocalOf(b.significand) for a normal b, worked out
+// once for a divisor used again and again. Either way the quotient is the same.
+constexpr ExtendedBits Divide(const ExtendedBits& a, const ExtendedBits& b,
+                              std::uint64_t reciprocal = 0) {
     const bool negative = a.negative != b.negative;
+    if (IsNormal(a) && IsNormal(b)) {
+        return DivideUnpacked(negative, UnpackNormal(a), UnpackNormal(b), reciprocal);
+    }
+    ExtendedBits result;
+    if (RefusedOrNaN(a, b, result)) {
+        return result;
+    }
     if (IsSpecial(a)) {
         return IsSpecial(b) ? defaultNaNBits : InfinityBits(negative);
     }
@@ -158,28 +205,8 @@ constexpr ExtendedBits Divide(const ExtendedBits& a, const ExtendedBits& b) {
     if (IsZeroBits(a)) {
         return {0, 0, negative};
     }
-    const Unpacked x = Unpack(a);
-    const Unpacked y = Unpack(b);
-    // A quotient of 64 bits with its leading bit set: the dividend goes in one place
-    // lower when its significand is the larger.
-    int power = x.power - y.power;
-    WideQuotient quotient;
-    if (x.significand >= y.significand) {
-        quotient = DivideWide(x.significand >> 1, x.significand << 63, y.significand);
-    } else {
-        quotient = DivideWide(x.significand, 0, y.significand);
-        --power;
-    }
-    // The remainder against half the divisor, as rounding reads the bits below the last.
-    constexpr std::uint64_t half = std::uint64_t{1} << 63;
-    std::uint64_t rest = 0;
-    if (quotient.remainder != 0) {
-        const std::uint64_t otherPart = y.significand - quotient.remainder;
-        rest = quotient.remainder < otherPart    ? 1
-               : quotient.remainder == otherPart ? half
-                                                 : half | 1;
-    }
-    return RoundToExtended(negative, power, {quotient.quotient, rest});
+    // A subnormal divisor has no reciprocal of its own significand.
+    return DivideUnpacked(negative, Unpack(a), Unpack(b), b.biasedExponent == 0 ? 0 : reciprocal);
 }
 
 // Ordered by value: zeros of both signs are equal, NaNs and refused patterns unordered.

@@ -116,3 +116,28 @@ constexpr WideQuotient DivideWide(std::uint64_t high, std::uint64_t low, std::ui
     const std::uint64_t remainder = (middle << 32 | lowLow) - quotientLow * divisor;
     return {quotientHigh << 32 | quotientLow, remainder >> shift};
 }
+
+// floor((2^128 - 1) / divisor) - 2^64, for a divisor with its top bit set: what lets
+// DivideWideByReciprocal divide by it with multiplications alone.
+constexpr std::uint64_t ReciprocalOf(std::uint64_t divisor) {
+    return DivideWide(~divisor, ~std::uint64_t{0}, divisor).quotient;
+}
+
+// DivideWide for a divisor with its top bit set, by its reciprocal: one estimate from a
+// product and at most two corrections (Moeller and Granlund, "Improved division by
+// invariant integers", 2011).
+constexpr WideQuotient DivideWideByReciprocal(std::uint64_t high, std::uint64_t low,
+                                              std::uint64_t divisor, std::uint64_t reciprocal) {
+    const WideUnsigned estimate = AddWide(MultiplyWide(reciprocal, high), {high + 1, low});
+    std::uint64_t quotient = estimate.high;
+    std::uint64_t remainder = low - quotient * divisor;
+    // Taken about half the time, so masked rather than branched on.
+    const std::uint64_t overshot = std::uint64_t{0} - (remainder > estimate.low ? 1u : 0u);
+    quotient += overshot;
+    remainder += divisor & overshot;
+    if (remainder >= divisor) {
+        ++quotient;
+        remainder -= divisor;
+    }
+    return {quotient, remainder};
+}

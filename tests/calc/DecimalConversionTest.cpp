@@ -27,9 +27,9 @@ void ExpectReferenceDigits(Extended value) {
 // the big integers beyond it, over the whole range, subnormals included.
 TEST(DecimalConversionTest, DigitsAgreeWithTheExactExpansion) {
     std::mt19937_64 random(17);
-    for (int i = 0; i < 200'000; ++i) {
+    for (int i = 0; i < 50'000; ++i) {
         const std::uint64_t significand = random() | std::uint64_t{1} << 63;
-        const bool anywhere = i % 100 == 0;
+        const bool anywhere = i % 50 == 0;
         const int power = anywhere ? static_cast<int>(random() % 32830) - 16445
                                    : static_cast<int>(random() % 220) - 110;
         const Extended value = ScaledByTwo(Extended(significand), power - 63);

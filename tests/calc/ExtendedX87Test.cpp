@@ -45,6 +45,11 @@ const OperationPair operations[] = {
          return BitsOf(ExtendedOf(a) / ExtendedOf(b));
      },
      x87::Divide},
+    {"/ (by its reciprocal)",
+     [](const ExtendedBits& a, const ExtendedBits& b) {
+         return BitsOf(ExtendedOf(a) / ExtendedDivisor(ExtendedOf(b)));
+     },
+     x87::Divide},
 };
 
 int OurComparison(const ExtendedBits& a, const ExtendedBits& b) {
