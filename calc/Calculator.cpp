@@ -2,7 +2,6 @@
 
 #include "CurrencyText.h"
 #include "EntrySyntax.h"
-#include "ExtendedPrecision.h"
 #include "FormattedText.h"
 #include "ProgramIdentity.h"
 #include "TextMarkers.h"
@@ -62,7 +61,6 @@ Outcome Calculator::Start() {
 
 Outcome Calculator::Recalculate(Period period, std::string_view fieldText,
                                 std::string_view taxText) {
-    const ExtendedPrecision precision;
     Outcome outcome;
     outcome.statusLine = blank;
     try {
@@ -102,7 +100,6 @@ Outcome Calculator::Recalculate(Period period, std::string_view fieldText,
 }
 
 Outcome Calculator::TaxChange(std::string_view taxText) const {
-    const ExtendedPrecision precision;
     Outcome outcome;
     outcome.statusLine = blank;
     if (!salaryValid) {

@@ -19,9 +19,9 @@ struct DigitRun {
 
 // The eight characters of a text from any place on, each as one word with the first in the
 // lowest byte; bytes past the end of the text are zero. No byte outside the text is read.
-// Entry texts are short, so one of at most 15 characters is put together once, in one
-// 128-bit word that every place is shifted out of without a branch; a longer one is read
-// in place each time.
+// Entry texts are short, so one of at most 15 characters is put together once, in two
+// words that every place is shifted out of; a longer one is read in place each time. A
+// word means the same in any byte order.
 class EightChars {
 public:
     explicit EightChars(std::string_view text) : text_(text) {
@@ -32,14 +32,17 @@ public:
         }
         if (length >= 8) {
             // Two loads of eight that overlap in the middle.
-            short_ = Word{Load<std::uint64_t>(chars)} |
-                     Word{Load<std::uint64_t>(chars + length - 8)} << (8 * (length - 8));
+            const std::uint64_t last = Load<std::uint64_t>(chars + length - 8);
+            const auto shift = static_cast<unsigned>(8 * (length - 8));
+            shortLow_ = Load<std::uint64_t>(chars) | last << shift;
+            shortHigh_ = shift == 0 ? 0 : last >> (64 - shift);
         } else if (length >= 4) {
             // Two loads of four that overlap in the middle.
-            short_ = Load<std::uint32_t>(chars) |
-                     std::uint64_t{Load<std::uint32_t>(chars + length - 4)} << (8 * (length - 4));
+            shortLow_ =
+                Load<std::uint32_t>(chars) | std::uint64_t{Load<std::uint32_t>(chars + length - 4)}
+                                                 << (8 * (length - 4));
         } else if (length > 0) {
-            short_ =
+            shortLow_ =
                 std::uint64_t{static_cast<unsigned char>(chars[0])} |
                 std::uint64_t{static_cast<unsigned char>(chars[length / 2])} << (8 * (length / 2)) |
                 std::uint64_t{static_cast<unsigned char>(chars[length - 1])} << (8 * (length - 1));
@@ -48,7 +51,10 @@ public:
 
     std::uint64_t At(std::size_t at) const {
         if (text_.size() <= shortLength) {
-            return static_cast<std::uint64_t>(short_ >> (8 * at));
+            if (at >= 8) {
+                return shortHigh_ >> (8 * (at - 8));
+            }
+            return at == 0 ? shortLow_ : shortLow_ >> (8 * at) | shortHigh_ << (64 - 8 * at);
         }
         // The last eight characters, shifted down, when fewer than eight remain.
         const std::size_t from = std::min(at, text_.size() - 8);
@@ -58,19 +64,28 @@ public:
     }
 
 private:
-    __extension__ using Word = unsigned __int128;
-    // Every place up to the end of such a text lies inside the word, so none is shifted
-    // out of it by 128 bits or more.
-    static constexpr std::size_t shortLength = sizeof(Word) - 1;
+    // Every place up to the end of such a text lies inside the two words.
+    static constexpr std::size_t shortLength = 15;
 
+    // sizeof(T) characters, the first in the lowest byte: one load, its bytes reversed
+    // where memory keeps the highest byte first.
     template <typename T> static T Load(const char* chars) {
         T value;
         std::memcpy(&value, chars, sizeof value);
+        if constexpr (std::endian::native == std::endian::big) {
+            T reversed = 0;
+            for (std::size_t i = 0; i < sizeof(T); ++i) {
+                reversed = static_cast<T>(reversed << 8 | (value >> (8 * i) & 0xFF));
+            }
+            value = reversed;
+        }
         return value;
     }
 
     std::string_view text_;
-    Word short_ = 0;
+    // Characters 0 to 7 and 8 to 15 of a short text.
+    std::uint64_t shortLow_ = 0;
+    std::uint64_t shortHigh_ = 0;
 };
 
 // The leading digits of the eight characters in word.

@@ -1,16 +1,14 @@
 #include "EntrySyntax.h"
 
+#include "DecimalConversion.h"
 #include "DigitRun.h"
-#include "ExactArithmetic.h"
 #include "PowerTable.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <string>
+#include <utility>
 
 namespace {
 
@@ -25,6 +23,11 @@ constexpr std::int64_t exponentCeiling = std::int64_t{1} << 61;
 // 10^0 to 10^27, every one exact in extended precision (5^27 needs 63 bits).
 constexpr std::int64_t largestExactPowerOfTen = 27;
 constexpr auto exactPowersOfTen = PowerTable<Extended, largestExactPowerOfTen + 1>(10);
+// The same as divisors, each with its reciprocal: an entry with decimals is divided by one.
+template <std::size_t... power> constexpr auto DivisorsOf(std::index_sequence<power...>) {
+    return std::array{ExtendedDivisor(exactPowersOfTen[power])...};
+}
+constexpr auto exactDivisors = DivisorsOf(std::make_index_sequence<largestExactPowerOfTen + 1>());
 
 // One rounded multiplication or division by the nearest extended 10^|k|. A divisor
 // beyond the extended range would be infinite and turn every quotient into zero, though
@@ -40,7 +43,11 @@ Extended Scale(Extended value, std::int64_t k) {
                    ? exactPowersOfTen[static_cast<std::size_t>(exponent)]
                    : PowerOfTen(exponent);
     };
-    return k > 0 ? value * power(k) : value / power(-k);
+    if (k > 0) {
+        return value * power(k);
+    }
+    return -k <= largestExactPowerOfTen ? value / exactDivisors[static_cast<std::size_t>(-k)]
+                                        : value / PowerOfTen(-k);
 }
 
 // 10^0 to 10^18, the powers of ten below 2^63.
@@ -59,16 +66,10 @@ public:
         AddDigits(run);
     }
 
-    // Known from the whole number, without waiting for the floating-point unit: once
-    // rounded, the value is 10^18 or more.
+    // Known from the whole number: once rounded, the value is 10^18 or more.
     bool IsZero() const { return whole_ == 0; }
 
-    // Below 10^18 the whole number also fits a signed 64-bit integer, which the
-    // floating-point unit loads in one instruction.
-    Extended Value() const {
-        return whole_ == rounded ? value_
-                                 : static_cast<Extended>(static_cast<std::int64_t>(whole_));
-    }
+    Extended Value() const { return whole_ == rounded ? value_ : Extended(whole_); }
 
 private:
     // What whole_ holds once value_ has taken over.
@@ -87,17 +88,15 @@ private:
             value_ = static_cast<Extended>(whole_);
             whole_ = rounded;
         }
-        // Once infinite it stays infinite; arithmetic on infinity is slow on the x87, and
-        // a pasted text can hold a million digits.
-        if (!std::isinf(value_)) {
+        // Once infinite it stays infinite, and a pasted text can hold a million digits.
+        if (!IsInfinite(value_)) {
             value_ = value_ * 10;
             value_ = value_ + digit;
         }
     }
 
     std::uint64_t whole_ = 0;
-    // Set when whole_ becomes `rounded` and read only after that; left without a first
-    // value, as storing an extended zero for every entry is a slow store for nothing.
+    // Read only once whole_ is `rounded`.
     Extended value_;
 };
 
@@ -118,11 +117,11 @@ private:
 
 Entry ParseEntry(std::string_view text) {
     const std::size_t length = text.size();
+    const EightChars words(text);
     // The character at a place, or zero past the end, which no rule of the syntax accepts.
     const auto chars = [text](std::size_t place) {
         return place < text.size() ? text[place] : '\0';
     };
-    const EightChars words(text);
     std::size_t at = 0;
     Mantissa mantissa;
     const auto rejectAt = [&](std::size_t index) { return Entry{mantissa.Value(), index + 1}; };
@@ -148,8 +147,9 @@ Entry ParseEntry(std::string_view text) {
         }
         const std::size_t fractionStart = at;
         at = ReadDigits(words, at, mantissa);
+        // Compared as 64-bit numbers: the ceiling does not fit a 32-bit size.
         fractionDigits =
-            static_cast<std::int64_t>(std::min<std::size_t>(at - fractionStart, exponentCeiling));
+            std::min(static_cast<std::int64_t>(at - fractionStart), exponentCeiling);
     }
 
     std::int64_t exponent = 0;

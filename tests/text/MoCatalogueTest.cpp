@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <libintl.h>
 #include <locale.h>
 #include <string>
@@ -56,15 +57,18 @@ std::vector<std::filesystem::path> Languages(const std::filesystem::path& folder
 }
 
 // Counts around every edge that a language's rule has: the small ones, the teens, each
-// hundred's, and the large ones where unsigned arithmetic could wrap.
+// hundred's, and the large ones where unsigned arithmetic could wrap, as far as a count
+// reaches (32 bits on some processors, 64 on others).
 std::vector<unsigned long> Counts() {
     std::vector<unsigned long> counts;
     for (unsigned long count = 0; count <= 1000; ++count) {
         counts.push_back(count);
     }
-    for (unsigned long count : {1001UL, 1011UL, 1021UL, 100000UL, 1000000UL, 4294967295UL,
-                                4294967296UL, 18446744073709551615UL}) {
-        counts.push_back(count);
+    for (unsigned long long count : {1001ULL, 1011ULL, 1021ULL, 100000ULL, 1000000ULL,
+                                     4294967295ULL, 4294967296ULL, 18446744073709551615ULL}) {
+        if (count <= std::numeric_limits<unsigned long>::max()) {
+            counts.push_back(static_cast<unsigned long>(count));
+        }
     }
     return counts;
 }
