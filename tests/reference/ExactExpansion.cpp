@@ -22,8 +22,9 @@ public:
         std::uint64_t carry = addend;
         for (std::uint32_t& limb : limbs_) {
             const std::uint64_t product = std::uint64_t{limb} * factor + carry;
-            limb = static_cast<std::uint32_t>(product % base);
-            carry = product / base;
+            const std::uint64_t quotient = QuotientByBase(product);
+            limb = static_cast<std::uint32_t>(product - quotient * base);
+            carry = quotient;
         }
         while (carry != 0) {
             limbs_.push_back(static_cast<std::uint32_t>(carry % base));
@@ -67,6 +68,25 @@ public:
 
 private:
     static constexpr std::uint32_t base = 1'000'000'000;
+
+    // number / base, through the high half of a product by the base's reciprocal, made of
+    // 32-bit products: a 32-bit processor divides 64-bit numbers in a library call, which
+    // made the reference sixty times slower there than on a 64-bit one.
+    static std::uint64_t QuotientByBase(std::uint64_t number) {
+        constexpr std::uint64_t reciprocal = ~std::uint64_t{0} / base;
+        constexpr std::uint64_t low = 0xFFFF'FFFF;
+        const std::uint64_t lowLow = (number & low) * (reciprocal & low);
+        const std::uint64_t lowHigh = (number & low) * (reciprocal >> 32);
+        const std::uint64_t highLow = (number >> 32) * (reciprocal & low);
+        const std::uint64_t middle = (lowLow >> 32) + (lowHigh & low) + (highLow & low);
+        // At most one below the quotient.
+        std::uint64_t quotient = (number >> 32) * (reciprocal >> 32) + (lowHigh >> 32) +
+                                 (highLow >> 32) + (middle >> 32);
+        while (number - quotient * base >= base) {
+            ++quotient;
+        }
+        return quotient;
+    }
     std::vector<std::uint32_t> limbs_;
 };
 
