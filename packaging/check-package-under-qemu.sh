@@ -53,8 +53,11 @@ window=$(xdotool search --name '^Paytrove$' | head -1)
 xdotool windowfocus --sync "$window"
 xdotool type --delay 20 10
 xdotool key Tab
-# The fields are written as the focus leaves: a moment for the last paint under qemu.
+# The fields are written as the focus leaves: a moment for the last paint under qemu. Then
+# the window gives up the keyboard, so that no blinking caret tells two pictures apart.
 sleep 2
+xdotool windowfocus "$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')"
+sleep 0.5
 import -window "$window" "$output"
 EOF
 chmod +x "$scratch/enter-amount.sh"
@@ -66,7 +69,10 @@ display=$here/../scripts/virtual-display.sh
 echo "  $(identify -format '%w x %h' "$screenshot") pixels, in $screenshot"
 differing=$(compare -metric AE "$screenshot" "$scratch/reference.png" "$scratch/difference.png" 2>&1 ||
   true)
-[ "$differing" = 0 ] || fail "$differing pixels differ from the x86-64 program's window"
+if [ "$differing" != 0 ]; then
+  cp "$scratch/reference.png" "${screenshot%.png}-x86-64.png"
+  fail "$differing pixels differ from the x86-64 program's window (${screenshot%.png}-x86-64.png)"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2
