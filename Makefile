@@ -1,10 +1,12 @@
-# Five commands, each working on a fresh Debian 12 machine:
+# Six commands, each working on a fresh Debian 12 machine:
 #   make run      installs what is missing, builds and starts Paytrove
 #   make test     installs what is missing, builds and runs every test
 #   make fuzz     runs each fuzz target for FUZZ_SECONDS (600; make fuzz FUZZ_SECONDS=3600)
 #   make bench    prints the speed and memory figures (the core, the Tab key, start-up, the
 #                 extents of a range of text as a screen reader asks for them)
 #   make windows  builds the Windows programs
+#   make check    the maintainer's quick loop: builds build/ and runs its tests alone (Linux,
+#                 no MinGW-w64, no Wine); one test: ctest --preset default -R MainFormTest
 # The four build trees are CMake presets (CMakePresets.json), all treating warnings as
 # errors: the program with its tests in build/ (default), the core under the sanitizers in
 # build-sanitize/ (sanitize) and the core's fuzz targets, built with clang, in build-fuzz/
@@ -21,7 +23,7 @@ FUZZ_SECONDS ?= 600
 # The nested makes of CMake's build files inherit this, so no "Entering directory" lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: run test fuzz bench setup build build-sanitize build-fuzz windows
+.PHONY: run test check fuzz bench setup build build-sanitize build-fuzz windows
 
 setup:
 	@scripts/setup.sh
@@ -61,6 +63,9 @@ test: build build-sanitize build-fuzz windows
 	ctest --preset windows --parallel $(JOBS)
 	ctest --preset fuzz --parallel $(JOBS)
 
+check: build
+	ctest --preset default --parallel $(JOBS)
+
 fuzz: build-fuzz
 	PAYTROVE_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz --parallel $(JOBS)
 
@@ -72,6 +77,6 @@ bench: build windows
 	$(BUILD)/bench/tab_benchmarks
 	$(BUILD)/bench/range_extents_benchmarks
 	bench/startup.sh $(BUILD)/bench
-	bench/windows/startup-wine.py $(WINDOWS_BUILD)
+	bench/win32/startup-wine.py $(WINDOWS_BUILD)
 	scripts/virtual-display.sh $(WINDOWS_BUILD)/wine-run.sh \
-	    $(WINDOWS_BUILD)/bench/windows/tab_benchmarks_windows.exe
+	    $(WINDOWS_BUILD)/bench/win32/tab_benchmarks_windows.exe

@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
 #include "FormattedText.h"
-#include "LocaleCharacterSet.h"
+#include "TerminalCharacterSet.h"
 #include "PrintMode.h"
 #include "ProgramCatalogue.h"
 #include "ProgramIdentity.h"

@@ -1,6 +1,6 @@
 #include "TextAnswer.h"
 
-#include "LocaleCharacterSet.h"
+#include "TerminalCharacterSet.h"
 
 #include <cstdio>
 #include <string>

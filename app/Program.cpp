@@ -5,6 +5,7 @@
 #include "LocaleCurrencySettings.h"
 #include "ProgramCatalogue.h"
 #include "QtStartUp.h"
+#include "RegionalSettings.h"
 
 #include <QApplication>
 

@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "CurrencySettings.h"
 #include "ProgramCatalogue.h"
+#include "RegionalSettings.h"
 #include "WindowsCatalogue.h"
 
 #include <string>

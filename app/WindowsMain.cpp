@@ -1,5 +1,6 @@
 #include "CurrencySettings.h"
 #include "ProgramCatalogue.h"
+#include "RegionalSettings.h"
 #include "WindowsCatalogue.h"
 #include "WindowsStartUp.h"
 

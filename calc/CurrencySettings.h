@@ -19,8 +19,3 @@ struct CurrencySettings {
 // The process-wide record that CurrencyText(value) reads, for the windows and the command
 // line alike. The program has one thread, so nothing guards it.
 CurrencySettings& ProcessCurrencySettings();
-
-// Refills the process-wide record from the platform's regional settings: the environment's
-// locale on Linux (LocaleCurrencySettings), the user's regional format on Windows
-// (WindowsCurrencySettings).
-void ReadCurrencySettings();

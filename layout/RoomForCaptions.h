@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutScale.h"
 #include "WindowLayout.h"
 
 #include <algorithm>
@@ -43,13 +44,6 @@ struct RoomyLayout {
 // How far a caption with nothing beside it keeps from its container's right edge: clear of a
 // panel's bevel and of the window's frame.
 inline constexpr int edgeMargin = 4;
-
-// A length laid out at 96 pixels per inch at the given scale, rounded to the nearest pixel,
-// halves away from zero, as Windows scales.
-constexpr int ScaledPixels(int pixels, int dpi) {
-    const long long product = static_cast<long long>(pixels) * dpi;
-    return static_cast<int>(product >= 0 ? (product + 48) / 96 : -((-product + 48) / 96));
-}
 
 // The width a button needs for a caption of the given width, measured at the scale: the
 // caption, a glyph button's picture, and the padding either side.

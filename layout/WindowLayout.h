@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -97,6 +98,18 @@ constexpr const ControlLayout& Control(const WindowLayout& window, std::string_v
         }
     }
     throw std::invalid_argument("no control of that name");
+}
+
+// The place in the window's list of the control of the given name, which is also the place
+// of its window in each front end's list of controls; nothing for a name the layout lacks.
+constexpr std::optional<std::size_t> ControlIndex(const WindowLayout& window,
+                                                  std::string_view name) {
+    for (std::size_t index = 0; index < window.controls.size(); ++index) {
+        if (window.controls[index].name == name) {
+            return index;
+        }
+    }
+    return std::nullopt;
 }
 
 // Whether the controls that take the focus come in the list in their tab order, which is

@@ -1,11 +1,13 @@
 # Makes the translation template from the sources, the one way the build, its test and
 # developers make it:
 #   cmake -DSOURCE_DIR=<the project> -DTEMPLATE=<the .pot to write> -P po/MakeTemplate.cmake
-# The marks are those of calc/TextMarkers.h; a comment starting "TRANSLATORS:" right before a
+# The marks are those of text/TextMarkers.h; a comment starting "TRANSLATORS:" right before a
 # mark goes into the template for the translators. The creation date is left out, so that the
 # template changes only when the texts do.
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+    ${SOURCE_DIR}/text/*.h ${SOURCE_DIR}/text/*.cpp
     ${SOURCE_DIR}/calc/*.h ${SOURCE_DIR}/calc/*.cpp
+    ${SOURCE_DIR}/system/*.h ${SOURCE_DIR}/system/*.cpp
     ${SOURCE_DIR}/layout/*.h
     ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp)
 list(SORT sources)

@@ -22,7 +22,7 @@ for language in de ja ar; do
         mkdir -p "$folder"
         PAYTROVE_ROOM_SCREENSHOTS="$folder" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
             LC_ALL=en_US.UTF-8 LANGUAGE=$language \
-            "$top/scripts/virtual-display.sh" --size 1280x1024 "$top/build/tests/ui/RoomTest" \
+            "$top/scripts/virtual-display.sh" --size 1280x1024 "$top/build/tests/qt/RoomTest" \
             >/dev/null || echo "RoomTest failed in $language at scale $scale" >&2
     done
     # The Wine prefix with the language's font linked, as the window tests link it.
@@ -37,8 +37,8 @@ for language in de ja ar; do
         done
         WINEPREFIX="$prefix" wineserver --wait
     fi
-    LANGUAGE=$language python3 "$top/tests/windows_layout/check-layout.py" \
-        "$top/build-windows/tests/windows_layout/layout_screenshots.exe" "$prefix" \
+    LANGUAGE=$language python3 "$top/tests/win32_layout/check-layout.py" \
+        "$top/build-windows/tests/win32_layout/layout_screenshots.exe" "$prefix" \
         "$output/wine-$language" || echo "the Windows layout failed in $language" >&2
     for picture in "$output/wine-$language"/*.bmp; do
         convert "$picture" "${picture%.bmp}.png" && rm "$picture"
