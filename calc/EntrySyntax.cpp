@@ -147,8 +147,8 @@ Entry ParseEntry(std::string_view text) {
         }
         const std::size_t fractionStart = at;
         at = ReadDigits(words, at, mantissa);
-        fractionDigits =
-            static_cast<std::int64_t>(std::min<std::size_t>(at - fractionStart, exponentCeiling));
+        // Counted in 64 bits: a 32-bit size_t cannot hold the ceiling.
+        fractionDigits = std::min(static_cast<std::int64_t>(at - fractionStart), exponentCeiling);
     }
 
     std::int64_t exponent = 0;
