@@ -1,16 +1,17 @@
 #include "CommandLine.h"
 
+#include "CommandLineRequest.h"
 #include "FormattedText.h"
-#include "TerminalCharacterSet.h"
 #include "PrintMode.h"
 #include "ProgramCatalogue.h"
 #include "ProgramIdentity.h"
 #include "WindowOptions.h"
 
+#include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -58,144 +59,95 @@ std::string Usage() {
 // TRANSLATORS: After each refusal of a command line, on a line of its own.
 constexpr std::string_view usageHint = N_("Try \"paytrove --help\" for more information.");
 
-constexpr std::string_view taxOption = "--tax";
+using Mistake = CommandLineRequest::Mistake;
 
-// Everything after it is an argument, never an option, as in every GNU program.
-constexpr std::string_view endOfOptions = "--";
+// What fills a refusal's placeholders: first the argument or option at fault, where the
+// message names one (in double quotes when it is the user's own text), then the five period
+// options in period order, where the message lists them.
+enum class Culprit : std::uint8_t { none, asGiven, quoted };
+
+struct MistakeMessage {
+    Mistake mistake;
+    std::string_view format;
+    Culprit culprit;
+    bool listsPeriodOptions;
+};
+
+// In the order in which the catalogues list them.
+constexpr MistakeMessage mistakeMessages[] = {
+    {Mistake::UnexpectedArgument,
+     // TRANSLATORS: Refusal of a command line: %s is the argument, in double quotes.
+     N_("unexpected argument %s"), Culprit::quoted, false},
+    {Mistake::TwoPeriodOptions,
+     // TRANSLATORS: Refusal of a command line with two period options; each %s is
+     // one of the options, which stay as they are.
+     N_("give only one of %s, %s, %s, %s and %s"), Culprit::none, true},
+    {Mistake::AmountMissing,
+     // TRANSLATORS: Refusal of a command line: %s is the period option that
+     // ends it without an amount ("--hourly").
+     N_("%s needs an amount"), Culprit::asGiven, false},
+    {Mistake::TaxTwice,
+     // TRANSLATORS: Refusal of a command line: %s is the option "--tax", given twice.
+     N_("give %s only once"), Culprit::asGiven, false},
+    {Mistake::BracketMissing,
+     // TRANSLATORS: Refusal of a command line: %s is the option "--tax", which ends
+     // it without a tax bracket.
+     N_("%s needs a bracket"), Culprit::asGiven, false},
+    {Mistake::UnknownOption,
+     // TRANSLATORS: Refusal of a command line: %s is the option, in double quotes.
+     N_("unknown option %s"), Culprit::quoted, false},
+    {Mistake::PeriodMissing,
+     // TRANSLATORS: Refusal of a command line with a tax bracket but no amount: the first
+     // %s is "--tax", the others the five period options, which stay as they are.
+     N_("%s needs one of %s, %s, %s, %s and %s"), Culprit::asGiven, true},
+};
 
 // A refusal of the command line: the message's format translated, with its arguments.
 TextAnswer UsageRefusal(std::string_view message,
-                        std::initializer_list<std::string_view> arguments = {}) {
+                        std::initializer_list<std::string_view> arguments) {
     const Catalogue& catalogue = ProgramCatalogue();
     TextAnswer answer = Refusal(FilledText(catalogue.Translate(message), arguments));
     answer.standardError.append(catalogue.Translate(usageHint)).append("\n");
     return answer;
 }
 
-// The option's value when the argument is "name=value".
-std::optional<std::string_view> AttachedValue(std::string_view argument, std::string_view name) {
-    if (argument.size() > name.size() && argument.starts_with(name) &&
-        argument[name.size()] == '=') {
-        return argument.substr(name.size() + 1);
+TextAnswer MistakeRefusal(Mistake mistake, std::string_view culprit) {
+    const MistakeMessage* message = std::begin(mistakeMessages);
+    while (message->mistake != mistake) {
+        ++message;
     }
-    return std::nullopt;
-}
-
-std::optional<Period> FindPeriodOption(std::string_view argument) {
-    for (Period period : allPeriods) {
-        const std::string_view name = NamesOf(period).option;
-        if (argument == name || AttachedValue(argument, name)) {
-            return period;
-        }
+    const std::string named =
+        message->culprit == Culprit::quoted ? QuotedArgument(culprit) : std::string(culprit);
+    if (!message->listsPeriodOptions) {
+        return UsageRefusal(message->format, {named});
     }
-    return std::nullopt;
-}
-
-// The refusals that list the five period options give them in period order.
-TextAnswer PeriodOptionsRefusal(std::string_view message, std::string_view option = {}) {
-    const auto name = [](Period period) { return NamesOf(period).option; };
-    if (option.empty()) {
-        return UsageRefusal(message,
-                            {name(Period::hourly), name(Period::daily), name(Period::weekly),
-                             name(Period::monthly), name(Period::yearly)});
+    const auto option = [](Period period) { return NamesOf(period).option; };
+    if (message->culprit == Culprit::none) {
+        return UsageRefusal(message->format,
+                            {option(Period::hourly), option(Period::daily), option(Period::weekly),
+                             option(Period::monthly), option(Period::yearly)});
     }
-    return UsageRefusal(message,
-                        {option, name(Period::hourly), name(Period::daily), name(Period::weekly),
-                         name(Period::monthly), name(Period::yearly)});
-}
-
-// The arguments in UTF-8, as the rest of the program reads text.
-std::vector<std::string> ArgumentsInUtf8(int argc, const char* const argv[]) {
-    std::vector<std::string> arguments;
-    for (int at = 1; at < argc; ++at) {
-        arguments.push_back(FromLocaleCharacterSet(argv[at]));
-    }
-    return arguments;
+    return UsageRefusal(message->format,
+                        {named, option(Period::hourly), option(Period::daily),
+                         option(Period::weekly), option(Period::monthly), option(Period::yearly)});
 }
 
 } // namespace
 
-std::optional<TextAnswer> AnswerInText(int argc, const char* const argv[]) {
-    const std::vector<std::string> arguments = ArgumentsInUtf8(argc, argv);
-    std::optional<Period> period;
-    std::string_view amount;
-    std::optional<std::string_view> bracket;
-    bool optionsEnded = false;
-    for (std::size_t at = 0; at < arguments.size(); ++at) {
-        const std::string_view argument = arguments[at];
-        if (optionsEnded) {
-            // TRANSLATORS: Refusal of a command line: %s is the argument, in double quotes.
-            return UsageRefusal(N_("unexpected argument %s"), {QuotedArgument(argument)});
-        }
-        // The value of one of our options: attached after "=", or the next argument.
-        const auto valueOf = [&](std::string_view name) -> std::optional<std::string_view> {
-            if (argument == name) {
-                if (at + 1 < arguments.size()) {
-                    return std::string_view(arguments[++at]);
-                }
-                return std::nullopt;
-            }
-            return AttachedValue(argument, name);
-        };
-        if (argument == endOfOptions) {
-            optionsEnded = true;
-            continue;
-        }
-        if (argument == "--help") {
-            return TextAnswer{Usage(), {}, exitAnswered};
-        }
-        if (argument == "--version") {
-            const std::string nameAndVersion =
-                std::string(programName) + " " + std::string(programVersion) + "\n";
-            return TextAnswer{nameAndVersion, {}, exitAnswered};
-        }
-        if (const std::optional<Period> option = FindPeriodOption(argument)) {
-            if (period) {
-                // TRANSLATORS: Refusal of a command line with two period options; each %s is
-                // one of the options, which stay as they are.
-                return PeriodOptionsRefusal(N_("give only one of %s, %s, %s, %s and %s"));
-            }
-            const std::string_view name = NamesOf(*option).option;
-            const std::optional<std::string_view> value = valueOf(name);
-            if (!value) {
-                // TRANSLATORS: Refusal of a command line: %s is the period option that
-                // ends it without an amount ("--hourly").
-                return UsageRefusal(N_("%s needs an amount"), {name});
-            }
-            period = option;
-            amount = *value;
-            continue;
-        }
-        if (argument == taxOption || AttachedValue(argument, taxOption)) {
-            if (bracket) {
-                // TRANSLATORS: Refusal of a command line: %s is the option "--tax", given twice.
-                return UsageRefusal(N_("give %s only once"), {taxOption});
-            }
-            bracket = valueOf(taxOption);
-            if (!bracket) {
-                // TRANSLATORS: Refusal of a command line: %s is the option "--tax", which ends
-                // it without a tax bracket.
-                return UsageRefusal(N_("%s needs a bracket"), {taxOption});
-            }
-            continue;
-        }
-        if (const std::size_t taken = WindowOptionArguments(arguments, at)) {
-            at += taken - 1;
-            continue;
-        }
-        if (argument.starts_with("-") && argument.size() > 1) {
-            // TRANSLATORS: Refusal of a command line: %s is the option, in double quotes.
-            return UsageRefusal(N_("unknown option %s"), {QuotedArgument(argument)});
-        }
-        return UsageRefusal(N_("unexpected argument %s"), {QuotedArgument(argument)});
-    }
-    if (period) {
-        return PrintAmounts(*period, amount, bracket.value_or(""));
-    }
-    if (bracket) {
-        // TRANSLATORS: Refusal of a command line with a tax bracket but no amount: the first
-        // %s is "--tax", the others the five period options, which stay as they are.
-        return PeriodOptionsRefusal(N_("%s needs one of %s, %s, %s, %s and %s"), taxOption);
+std::optional<TextAnswer> AnswerInText(const std::vector<std::string>& arguments) {
+    const CommandLineRequest request = ReadCommandLine(arguments);
+    switch (request.kind) {
+    case CommandLineRequest::Kind::Window:
+        return std::nullopt;
+    case CommandLineRequest::Kind::Help:
+        return TextAnswer{Usage(), {}, exitAnswered};
+    case CommandLineRequest::Kind::Version:
+        return TextAnswer{
+            std::string(programName) + " " + std::string(programVersion) + "\n", {}, exitAnswered};
+    case CommandLineRequest::Kind::Amounts:
+        return PrintAmounts(request.period, request.amount, request.bracket);
+    case CommandLineRequest::Kind::Mistake:
+        return MistakeRefusal(request.mistake, request.culprit);
     }
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include "TextAnswer.h"
 
-#include "TerminalCharacterSet.h"
+#include "LocaleCharacterSet.h"
 
 #include <cstdio>
 #include <string>

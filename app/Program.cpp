@@ -2,12 +2,29 @@
 
 #include "CommandLine.h"
 #include "GettextCatalogue.h"
+#include "LocaleCharacterSet.h"
 #include "LocaleCurrencySettings.h"
 #include "ProgramCatalogue.h"
 #include "QtStartUp.h"
 #include "RegionalSettings.h"
 
 #include <QApplication>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The arguments after the program's name, in UTF-8 as the rest of the program reads text.
+std::vector<std::string> Utf8Arguments(int argc, char* argv[]) {
+    std::vector<std::string> arguments;
+    for (int at = 1; at < argc; ++at) {
+        arguments.push_back(FromLocaleCharacterSet(argv[at]));
+    }
+    return arguments;
+}
+
+} // namespace
 
 int RunProgram(int argc, char* argv[], const std::function<void()>& onceWindowsCreated) {
     // The environment's locale decides how every amount is written, from the first one on,
@@ -16,7 +33,7 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& onceWindowsC
     static const GettextCatalogue catalogue(ProgramLocaleFolder());
     ChooseCatalogue(catalogue);
     // Help, the version and printed amounts are answered without a display or a window.
-    if (const std::optional<TextAnswer> answer = AnswerInText(argc, argv)) {
+    if (const std::optional<TextAnswer> answer = AnswerInText(Utf8Arguments(argc, argv))) {
         return WriteAnswer(*answer);
     }
     QApplication application(argc, argv);

@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr std::string_view programName = "paytrove: ";
+// The command as it is typed, which starts each refusal, as in every GNU program; the
+// program's own name (programName) is what its windows show.
+constexpr std::string_view commandName = "paytrove";
 constexpr std::size_t shownCharacters = 40;
 
 // The character that the UTF-8 sequence at the start of text encodes; a surrogate's
@@ -88,7 +90,7 @@ std::size_t AppendShown(std::string& out, std::string_view text, std::size_t lim
 
 TextAnswer Refusal(std::string_view message, int exitStatus) {
     TextAnswer answer;
-    answer.standardError.append(programName).append(message).append("\n");
+    answer.standardError.append(commandName).append(": ").append(message).append("\n");
     answer.exitStatus = exitStatus;
     return answer;
 }

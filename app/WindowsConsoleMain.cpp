@@ -17,10 +17,11 @@ namespace {
 
 constexpr int exitNoWindowProgram = 1;
 
-// The arguments as the user typed them, in UTF-8 whatever the code page.
+// The arguments after the program's name as the user typed them, in UTF-8 whatever the code
+// page.
 std::vector<std::string> Utf8Arguments(int argc, wchar_t* argv[]) {
     std::vector<std::string> arguments;
-    for (int at = 0; at < argc; ++at) {
+    for (int at = 1; at < argc; ++at) {
         const int bytes =
             WideCharToMultiByte(CP_UTF8, 0, argv[at], -1, nullptr, 0, nullptr, nullptr);
         std::string argument(static_cast<std::size_t>(bytes > 0 ? bytes : 1), '\0');
@@ -66,12 +67,7 @@ int wmain(int argc, wchar_t* argv[]) {
     ReadCurrencySettings();
     // And the user's display language the language of every word around them.
     ChooseCatalogue(WindowsCatalogue());
-    const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
-    std::vector<const char*> pointers;
-    for (const std::string& argument : arguments)
-        pointers.push_back(argument.c_str());
-    if (const std::optional<TextAnswer> answer =
-            AnswerInText(static_cast<int>(pointers.size()), pointers.data()))
+    if (const std::optional<TextAnswer> answer = AnswerInText(Utf8Arguments(argc, argv)))
         return WriteAnswer(*answer);
     return StartWindowProgram();
 }

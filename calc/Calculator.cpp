@@ -22,7 +22,7 @@ std::string ErrorText(const std::exception& error) {
 CalculatorTexts::CalculatorTexts(const Catalogue& catalogue)
     // TRANSLATORS: Status line, when the calculator window opens; %s is the program's name.
     // About 40 characters fit.
-    : welcome(FormatText(catalogue.Translate(N_("Welcome to %s")), programName)),
+    : welcome(LimitedFilledText(catalogue.Translate(N_("Welcome to %s")), programName)),
       // TRANSLATORS: Beside the yearly field once amounts are shown, and before them where
       // they are printed and spoken: the amounts are before tax. About 16 characters fit.
       grossIncome(catalogue.Translate(N_("Gross Income"))),
@@ -38,12 +38,13 @@ CalculatorTexts::CalculatorTexts(const Catalogue& catalogue)
       rejectedBracket(catalogue.Translate(N_("%s is not a valid entry."))),
       // TRANSLATORS: The error box, when an amount is too large for any period's figure.
       overflow(catalogue.Translate(N_("Floating point overflow."))),
-      // TRANSLATORS: The error box, when the tax-bracket field holds more text than a status
-      // line can take; %s is the limit, 4096.
-      formatTooLong(FormatText(catalogue.Plural(NP_("Format result longer than %s character.",
-                                                    "Format result longer than %s characters."),
-                                                formatLimit),
-                               DecimalText(formatLimit))) {
+      formatTooLong(
+          // TRANSLATORS: The error box, when the tax-bracket field holds more text than a status
+          // line can take; %s is the limit, 4096.
+          LimitedFilledText(catalogue.Plural(NP_("Format result longer than %s character.",
+                                                 "Format result longer than %s characters."),
+                                             formatLimit),
+                            DecimalText(formatLimit))) {
     for (std::size_t row = 0; row < netCommentCount; ++row) {
         netComments[row] = ::netComments[row] == blank ? ::netComments[row]
                                                        : catalogue.Translate(::netComments[row]);
@@ -120,7 +121,7 @@ Outcome Calculator::TaxChange(std::string_view taxText) const {
         // Stored before the verdict is looked at, as for a period entry.
         bracket = ToFigure(entry.value);
         if (!entry.accepted() || FromFigure(bracket) < 0) {
-            outcome.statusLine = FormatText(words.rejectedBracket, taxText);
+            outcome.statusLine = LimitedFilledText(words.rejectedBracket, taxText);
             outcome.beep = true;
             return outcome;
         }

@@ -2,6 +2,7 @@
 
 #include "DecimalConversion.h"
 #include "ExtendedBits.h"
+#include "FormattedText.h"
 
 #include <algorithm>
 #include <array>
@@ -94,15 +95,6 @@ RoundedAmount Round(Extended value, int decimals) {
     return amount;
 }
 
-std::string DecimalText(int number) {
-    std::string text;
-    do {
-        text.insert(text.begin(), static_cast<char>('0' + number % 10));
-        number /= 10;
-    } while (number != 0);
-    return text;
-}
-
 // From 10^18 on, the amount is written as d.dddE<n>, with no symbol, grouping or layout.
 std::string ExponentForm(const RoundedAmount& amount, const CurrencySettings& settings) {
     std::string text = amount.negative ? "-" : "";
@@ -111,7 +103,8 @@ std::string ExponentForm(const RoundedAmount& amount, const CurrencySettings& se
         text += settings.DecimalPoint;
         text += amount.Digits(1, amount.count - 1);
     }
-    return text + "E" + DecimalText(amount.exponent - 1);
+    // The exponent is 18 or more here.
+    return text + "E" + DecimalText(static_cast<std::size_t>(amount.exponent - 1));
 }
 
 // The number text of the currency form (exponent at most 18): the integer digits in

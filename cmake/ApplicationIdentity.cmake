@@ -1,5 +1,5 @@
 # Who and what Paytrove is, set once here and configured into every file that names it: the
-# program's windows and command line (calc/ProgramIdentity.h), its Windows resources and
+# program's windows and command line (text/ProgramIdentity.h), its Windows resources and
 # installer, and its Debian package. Read by the program's build before project(), which
 # takes the name from here, and by the picture generator in res/generator.
 set(PAYTROVE_NAME Paytrove)

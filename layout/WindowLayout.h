@@ -7,7 +7,7 @@
 #include <string_view>
 
 // How a window and its controls are laid out, as plain data that every front end reads: the
-// Qt windows on Linux and the Windows windows alike, so that the two cannot drift apart.
+// Qt windows on Linux and the Win32 windows alike, so that the two cannot drift apart.
 // Places and sizes are pixels at 96 pixels per inch; texts are UTF-8.
 
 enum class ControlKind {

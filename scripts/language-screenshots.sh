@@ -1,6 +1,6 @@
 #!/bin/sh
 # Screenshots of both windows in German, Japanese and Arabic, to look at: the Qt windows on a
-# virtual display at Qt's own scale and at twice it, and the Windows windows under Wine at
+# virtual display at Qt's own scale and at twice it, and the Win32 windows under Wine at
 # 96 and 192 pixels per inch, each in a font that has the language's characters.
 #   language-screenshots.sh [OUTPUT_DIRECTORY]     (default: build/language-screenshots)
 # Run from the top of the tree after building the default and windows presets.

@@ -67,7 +67,8 @@ std::string FilledText(std::string_view format, std::initializer_list<std::strin
     return result;
 }
 
-std::string FormatText(std::string_view format, std::initializer_list<std::string_view> arguments) {
+std::string LimitedFilledText(std::string_view format,
+                              std::initializer_list<std::string_view> arguments) {
     std::string result = FilledText(format, arguments);
     if (Utf16Length(result) > formatLimit) {
         throw EFormatTooLong();

@@ -19,14 +19,16 @@ public:
 // format with its placeholders filled in, all UTF-8, the same in every locale: "%s" takes the
 // next argument, "%2$s" the second (so that a translation can put them in its own order),
 // "%%" is a percent sign; anything else is left as it is. A placeholder past the arguments
-// stays as it is. A result longer than formatLimit is refused with EFormatTooLong.
-std::string FormatText(std::string_view format, std::initializer_list<std::string_view> arguments);
-
-// The same without the limit, for texts that are never a status line's.
+// stays as it is.
 std::string FilledText(std::string_view format, std::initializer_list<std::string_view> arguments);
 
-inline std::string FormatText(std::string_view format, std::string_view argument) {
-    return FormatText(format, {argument});
+// The same for a text that must fit a status line: a result longer than formatLimit is
+// refused with EFormatTooLong.
+std::string LimitedFilledText(std::string_view format,
+                              std::initializer_list<std::string_view> arguments);
+
+inline std::string LimitedFilledText(std::string_view format, std::string_view argument) {
+    return LimitedFilledText(format, {argument});
 }
 
 // A count in decimal digits, the same in every locale.

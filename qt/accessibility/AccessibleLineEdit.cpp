@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QValidator>
 
 #include <algorithm>
 
@@ -42,52 +41,24 @@ QLineEdit* AccessibleLineEdit::lineEdit() const {
     return static_cast<QLineEdit*>(object());
 }
 
-QString AccessibleLineEdit::readableText() const {
-    return lineEdit()->echoMode() == QLineEdit::Normal ? lineEdit()->text() : QString();
-}
-
 QString AccessibleLineEdit::text(QAccessible::Text t) const {
-    QString text;
-    if (t == QAccessible::Value) {
-        if (lineEdit()->echoMode() == QLineEdit::Normal) {
-            text = lineEdit()->text();
-        } else if (lineEdit()->echoMode() != QLineEdit::NoEcho) {
-            text = QString(lineEdit()->text().size(), QLatin1Char('*'));
-        }
+    if (t == QAccessible::Value && !lineEdit()->text().isEmpty()) {
+        return lineEdit()->text();
     }
-    if (text.isEmpty()) {
-        text = QAccessibleWidget::text(t);
-    }
-    if (text.isEmpty() && t == QAccessible::Description) {
-        text = lineEdit()->placeholderText();
-    }
-    return text;
+    return QAccessibleWidget::text(t);
 }
 
 void AccessibleLineEdit::setText(QAccessible::Text t, const QString& text) {
-    if (t != QAccessible::Value) {
+    if (t == QAccessible::Value) {
+        lineEdit()->setText(text);
+    } else {
         QAccessibleWidget::setText(t, text);
-        return;
     }
-    QString newText = text;
-    if (const QValidator* validator = lineEdit()->validator()) {
-        int position = 0;
-        if (validator->validate(newText, position) != QValidator::Acceptable) {
-            return;
-        }
-    }
-    lineEdit()->setText(newText);
 }
 
 QAccessible::State AccessibleLineEdit::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.editable = true;
-    if (lineEdit()->isReadOnly()) {
-        state.readOnly = true;
-    }
-    if (lineEdit()->echoMode() != QLineEdit::Normal) {
-        state.passwordEdit = true;
-    }
     state.selectableText = true;
     return state;
 }
@@ -127,11 +98,11 @@ int AccessibleLineEdit::cursorPosition() const {
 }
 
 QRect AccessibleLineEdit::characterRect(int offset) const {
-    const QString readable = readableText();
-    if (offset < 0 || offset >= readable.size()) {
+    const QString text = lineEdit()->text();
+    if (offset < 0 || offset >= text.size()) {
         return {};
     }
-    const QString character = readable.mid(offset, 1);
+    const QString character = text.mid(offset, 1);
     const int x = int(laidOutText().lineAt(0).cursorToX(offset));
     const QFontMetrics metrics(lineEdit()->font());
     QRect rect(x, lineEdit()->textMargins().top(), metrics.horizontalAdvance(character),
@@ -164,11 +135,11 @@ void AccessibleLineEdit::selection(int selectionIndex, int* startOffset, int* en
 }
 
 QString AccessibleLineEdit::text(int startOffset, int endOffset) const {
-    const QString readable = readableText();
-    if (!IsRange(startOffset, endOffset, readable.size())) {
+    const QString text = lineEdit()->text();
+    if (!IsRange(startOffset, endOffset, text.size())) {
         return {};
     }
-    return readable.mid(startOffset, endOffset - startOffset);
+    return text.mid(startOffset, endOffset - startOffset);
 }
 
 QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -189,7 +160,7 @@ QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryTy
 QString AccessibleLineEdit::PieceOfText(SegmentFinder find, int offset,
                                         QAccessible::TextBoundaryType boundaryType,
                                         int* startOffset, int* endOffset) const {
-    const QString text = readableText();
+    const QString text = lineEdit()->text();
     if (offset == caretOffset) {
         offset = cursorPosition();
     }

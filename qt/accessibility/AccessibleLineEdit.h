@@ -10,11 +10,12 @@
 class QLineEdit;
 
 // What a single-line edit box tells assistive technology: what Qt's own line edit interface
-// tells, except that every text boundary query answers at once and the text attributes come
-// as one run over the whole text. Qt 6.4's answers loop for ever on word and sentence queries
-// at the first offset of a text that starts with a non-letter ("$400.00") and at the end of
-// almost any text, and its attribute runs have no length, which makes screen readers cut the
-// text there.
+// tells of a box like the windows' fields (editable, its text shown as typed, no validator,
+// no placeholder), except that every text boundary query answers at once and the text
+// attributes come as one run over the whole text. Qt 6.4's answers loop for ever on word and
+// sentence queries at the first offset of a text that starts with a non-letter ("$400.00") and at
+// the end of almost any text, and its attribute runs have no length, which makes screen readers cut
+// the text there.
 class AccessibleLineEdit : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
@@ -54,11 +55,8 @@ public:
 
 private:
     QLineEdit* lineEdit() const;
-    // The text as assistive technology may read it: empty unless the box shows it as it is.
-    QString readableText() const;
 
-    // The piece of the readable text that find gives at offset (or at the caret), with its
-    // range.
+    // The piece of the text that find gives at offset (or at the caret), with its range.
     using SegmentFinder = TextSegment (*)(const QString&, QAccessible::TextBoundaryType, int);
     QString PieceOfText(SegmentFinder find, int offset, QAccessible::TextBoundaryType boundaryType,
                         int* startOffset, int* endOffset) const;

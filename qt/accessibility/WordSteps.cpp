@@ -66,16 +66,13 @@ bool WordSteps::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* lineEdit = qobject_cast<QLineEdit*>(watched);
-    // A password box has no words to report, and keeps Qt's steps to either end.
-    if (lineEdit == nullptr || lineEdit->echoMode() != QLineEdit::Normal) {
+    if (lineEdit == nullptr) {
         return false;
     }
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
     for (const WordKey& wordKey : wordKeys) {
         if (keyEvent->matches(wordKey.key)) {
-            if (wordKey.action != Action::Delete || !lineEdit->isReadOnly()) {
-                Step(*lineEdit, wordKey);
-            }
+            Step(*lineEdit, wordKey);
             return true;
         }
     }

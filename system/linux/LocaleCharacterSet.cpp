@@ -1,4 +1,4 @@
-#include "TerminalCharacterSet.h"
+#include "LocaleCharacterSet.h"
 
 #include "CharacterSetConversion.h"
 

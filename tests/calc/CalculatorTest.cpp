@@ -67,53 +67,25 @@ TEST_F(CalculatorTest, StartsWithTheWelcomeAndNoSalary) {
     EXPECT_EQ(calculator.Gross(), GrossFigures{});
 }
 
-struct ConversionCase {
-    char period;
-    std::string entry;
-    Texts texts;
-};
-
-// Daily and monthly amounts are linked by 24 days, every other link by a month of about
-// 21.67 working days; so a daily or monthly entry gives amounts that disagree elsewhere.
-const ConversionCase conversionCases[] = {
-    {'H', "10", hourly10},
-    {'D', "100", daily100},
-    {'M', "2400", {"$13.85", "$100.00", "$553.85", "$2,400.00", "$28,800.00"}},
-    {'W', "1000", {"$25.00", "$200.00", "$1,000.00", "$4,333.33", "$52,000.00"}},
-    {'Y', "52000", {"$25.00", "$200.00", "$1,000.00", "$4,333.33", "$52,000.00"}},
-    {'W', "0", {"$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}},
-    {'H', "-10", {"($10.00)", "($80.00)", "($400.00)", "($1,733.33)", "($20,800.00)"}},
-    // Only the first 255 characters count.
-    {'H',
-     std::string(250, ' ') + "12345678",
-     {"$12,345.00", "$98,760.00", "$493,800.00", "$2,139,800.00", "$25,677,600.00"}},
-};
-
 TEST_F(CalculatorTest, ConvertsAnEntryIntoAllFivePeriods) {
-    for (const ConversionCase& row : conversionCases) {
+    for (const GrossFigureCase& row : grossFigureCases) {
         SCOPED_TRACE(row.entry);
         calculator.Start();
-        ExpectOutcome(calculator.Recalculate(Lettered(row.period), row.entry, ""), row.texts, blank,
-                      "Gross Income");
+        const Outcome outcome = calculator.Recalculate(Lettered(row.period), row.entry, "");
+        ExpectOutcome(outcome,
+                      Texts{row.texts[0], row.texts[1], row.texts[2], row.texts[3], row.texts[4]},
+                      blank, "Gross Income");
+        EXPECT_EQ(calculator.Gross(), row.Expected());
         EXPECT_TRUE(calculator.SalaryValid());
     }
 }
 
-TEST_F(CalculatorTest, TheLargestYearlyAmountIsAccepted) {
-    // Every yearly factor is below 1, so no product overflows.
-    const Outcome outcome = calculator.Recalculate(Period::yearly, "1e38", "");
-    EXPECT_TRUE(outcome.amounts);
-    EXPECT_FALSE(outcome.error);
-    // Its figures are among the gross figure cases (GrossFigureCases.h).
-}
-
-TEST_F(CalculatorTest, StoresTheEnteredFigureAndTheRoundedProducts) {
-    for (const GrossFigureCase& row : grossFigureCases) {
-        SCOPED_TRACE(row.entry);
-        calculator.Start();
-        calculator.Recalculate(Lettered(row.period), row.entry, "");
-        EXPECT_EQ(calculator.Gross(), row.Expected());
-    }
+TEST_F(CalculatorTest, ReadsOnlyTheFirst255CharactersOfAnEntry) {
+    const std::string entry = std::string(250, ' ') + "12345678";
+    ExpectOutcome(
+        calculator.Recalculate(Period::hourly, entry, ""),
+        Texts{"$12,345.00", "$98,760.00", "$493,800.00", "$2,139,800.00", "$25,677,600.00"}, blank,
+        "Gross Income");
 }
 
 struct RejectionCase {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,8 @@ TEST(OutcomePresenter, SpeaksOnlyNews) {
     }
 }
 
+// Each part the outcome holds reaches the window once, in whatever order, and the
+// announcement comes after them all, so that a screen reader speaks what the window shows.
 TEST(OutcomePresenter, ShowsEachPartTheOutcomeHoldsThenSpeaks) {
     RecordingView view;
     OutcomePresenter presenter(view);
@@ -116,12 +119,14 @@ TEST(OutcomePresenter, ShowsEachPartTheOutcomeHoldsThenSpeaks) {
     everything.beep = true;
     everything.error = "Floating point overflow.";
     presenter.Present(everything);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{
-                              "status: Get real, it's never THAT bad!", "hourly: $0.00", "daily: b",
-                              "weekly: c", "monthly: d", "yearly: e", "label: Net Income",
-                              "beep: ", "error: Floating point overflow.",
-                              "announce: Net Income: hourly $0.00, daily b, weekly c, monthly "
-                              "d, yearly e. Get real, it's never THAT bad!"}));
+    ASSERT_FALSE(view.calls.empty());
+    EXPECT_EQ(view.calls.back(), "announce: Net Income: hourly $0.00, daily b, weekly c, monthly "
+                                 "d, yearly e. Get real, it's never THAT bad!");
+    EXPECT_EQ(std::multiset<std::string>(view.calls.begin(), view.calls.end() - 1),
+              (std::multiset<std::string>{"status: Get real, it's never THAT bad!", "hourly: $0.00",
+                                          "daily: b", "weekly: c", "monthly: d", "yearly: e",
+                                          "label: Net Income",
+                                          "beep: ", "error: Floating point overflow."}));
     // What the outcome does not hold stays as the window shows it: only the status line.
     view.calls.clear();
     presenter.Show(blank);

@@ -1,12 +1,10 @@
 #include "PeriodConversion.h"
-#include "CurrencyText.h"
 #include "EntrySyntax.h"
 #include "ExtendedBits.h"
 #include "ExtendedLiteral.h"
 #include "GrossFigureCases.h"
 #include "PackedFigure.h"
 #include "PeriodLetters.h"
-#include "TestCurrencySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -16,38 +14,8 @@
 
 namespace {
 
-const CurrencySettings dollars = TestCurrencySettings();
-
 Figure Entered(const char* text) {
     return ToFigure(ParseEntry(text).value);
-}
-
-struct ConversionCase {
-    char period;
-    const char* entry;
-    std::array<const char*, periodCount> texts;
-};
-
-// The daily and monthly rows do not agree with the others: a month counts 24 days.
-const ConversionCase conversions[] = {
-    {'H', "10", {"$10.00", "$80.00", "$400.00", "$1,733.33", "$20,800.00"}},
-    {'D', "100", {"$12.50", "$100.00", "$500.00", "$2,400.00", "$26,000.00"}},
-    {'M', "2400", {"$13.85", "$100.00", "$553.85", "$2,400.00", "$28,800.00"}},
-    {'W', "1000", {"$25.00", "$200.00", "$1,000.00", "$4,333.33", "$52,000.00"}},
-    {'Y', "52000", {"$25.00", "$200.00", "$1,000.00", "$4,333.33", "$52,000.00"}},
-    {'Y', "0", {"$0.00", "$0.00", "$0.00", "$0.00", "$0.00"}},
-    {'H', "-10", {"($10.00)", "($80.00)", "($400.00)", "($1,733.33)", "($20,800.00)"}},
-};
-
-TEST(PeriodConversion, WritesTheFiveAmountsOfAnEntry) {
-    for (const ConversionCase& conversion : conversions) {
-        const GrossFigures gross =
-            ConvertPeriods(Lettered(conversion.period), Entered(conversion.entry));
-        for (std::size_t period = 0; period < periodCount; ++period) {
-            EXPECT_EQ(CurrencyText(FromFigure(gross[period]), dollars), conversion.texts[period])
-                << conversion.period << " " << conversion.entry << " period " << period;
-        }
-    }
 }
 
 TEST(PeriodConversion, KeepsTheEnteredFigureAndRoundsEachProduct) {

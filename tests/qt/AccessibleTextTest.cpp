@@ -543,21 +543,13 @@ private slots:
     // says, for the same line edit in the same state.
     void lineEditsSayWhatQtsOwnInterfaceSays_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("echoMode");
-        QTest::addColumn<bool>("readOnly");
-        QTest::addColumn<QString>("placeholder");
-        QTest::newRow("an amount") << "$1,733.33" << int(QLineEdit::Normal) << false << "";
-        QTest::newRow("empty, with a placeholder")
-            << "" << int(QLineEdit::Normal) << false << "Amount";
-        QTest::newRow("read-only") << "(5,00 z\u0142)" << int(QLineEdit::Normal) << true << "";
-        QTest::newRow("a password") << "secret" << int(QLineEdit::Password) << false << "";
+        QTest::newRow("an amount") << "$1,733.33";
+        QTest::newRow("empty") << "";
+        QTest::newRow("a negative amount in zloty") << "(5,00 z\u0142)";
     }
 
     void lineEditsSayWhatQtsOwnInterfaceSays() {
         QFETCH(QString, text);
-        QFETCH(int, echoMode);
-        QFETCH(bool, readOnly);
-        QFETCH(QString, placeholder);
         QWidget window;
         window.resize(200, 80);
         const auto makeLineEdit = [&](int top) {
@@ -569,9 +561,6 @@ private slots:
             lineEdit->setAccessibleName("Hourly");
             lineEdit->setToolTip("Enter a value");
             lineEdit->setText(text);
-            lineEdit->setEchoMode(QLineEdit::EchoMode(echoMode));
-            lineEdit->setReadOnly(readOnly);
-            lineEdit->setPlaceholderText(placeholder);
             if (!text.isEmpty()) {
                 lineEdit->setSelection(1, 3);
             }

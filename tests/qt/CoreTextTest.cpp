@@ -6,7 +6,7 @@
 
 #include <string>
 
-// The Qt windows hand their texts to the core's conversion (tests/calc/Utf8Test.cpp holds its
+// The Qt windows hand their texts to the core's conversion (tests/text/Utf8Test.cpp holds its
 // table) unit for unit: a leading U+FEFF is a character of the field, not a byte order mark,
 // and a lone surrogate stays. Where the text is proper Unicode, Qt's own UTF-8 codec agrees.
 class CoreTextTest : public QObject {

@@ -96,11 +96,11 @@ TEST(FormattedText, FillsPlaceholdersInTheOrderTheFormatAsks) {
         {"%2$s %s", "two %s"},
     };
     for (const Case& row : cases) {
-        EXPECT_EQ(FormatText(row.format, {"one", "two"}), row.filled) << row.format;
+        EXPECT_EQ(LimitedFilledText(row.format, {"one", "two"}), row.filled) << row.format;
     }
     // What an argument holds is never read as a placeholder.
-    EXPECT_EQ(FormatText("%s", "%s%%"), "%s%%");
-    EXPECT_THROW(FormatText("%s%s", {std::string(4000, 'a'), std::string(97, 'b')}),
+    EXPECT_EQ(LimitedFilledText("%s", "%s%%"), "%s%%");
+    EXPECT_THROW(LimitedFilledText("%s%s", {std::string(4000, 'a'), std::string(97, 'b')}),
                  EFormatTooLong);
     EXPECT_EQ(DecimalText(0), "0");
     EXPECT_EQ(DecimalText(4096), "4096");

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-// What the Windows windows' captions need, measured in the controls themselves as a window
+// What the Win32 windows' captions need, measured in the controls themselves as a window
 // measures them, and the design's places with room for them.
 namespace caption_room {
 

@@ -1,4 +1,4 @@
-// A monkey at the keyboard and mouse of the Windows windows: a seeded run of random user
+// A monkey at the keyboard and mouse of the Win32 windows: a seeded run of random user
 // actions, keys and clicks posted through the message queue as the system delivers them,
 // with the texts of the Qt monkey, and judged after every step by the monkeys' core
 // (tests/monkey): against what the same operation gives on a copy of the calculator the

@@ -221,10 +221,6 @@ QString Call(const char* name, int a, int b) {
     return QString("%1(%2, %3)").arg(name).arg(a).arg(b);
 }
 
-QString Readable(const QLineEdit& field) {
-    return field.echoMode() == QLineEdit::Normal ? field.text() : QString();
-}
-
 enum class Side { Before, At, After };
 
 QString PieceQuery(QAccessibleInterface* accessible, QLineEdit& field, HostileArguments& argue,
@@ -249,7 +245,7 @@ QString PieceQuery(QAccessibleInterface* accessible, QLineEdit& field, HostileAr
         piece = text->textAfterOffset(offset, type, &start, &end);
         break;
     }
-    return PieceProblem(Readable(field), piece, start, end);
+    return PieceProblem(field.text(), piece, start, end);
 }
 
 const Method methods[] = {
@@ -261,7 +257,7 @@ const Method methods[] = {
          const int end = argue.Offset(length);
          call = Call("text", start, end);
          const QString answer = accessible->textInterface()->text(start, end);
-         const QString readable = Readable(field);
+         const QString readable = field.text();
          const bool within = IsRange(start, end, int(readable.size()));
          if ((within && answer != readable.mid(start, end - start)) ||
              (!within && !answer.isEmpty())) {
@@ -287,7 +283,7 @@ const Method methods[] = {
          const int offset = argue.Offset(int(field.text().size()));
          call = Call("characterRect", offset);
          const QRect rect = accessible->textInterface()->characterRect(offset);
-         const bool character = offset >= 0 && offset < Readable(field).size();
+         const bool character = offset >= 0 && offset < field.text().size();
          return character || rect.isNull() ? QString()
                                            : QString("a rectangle where there is no character");
      }},
@@ -448,37 +444,30 @@ private slots:
     void everyMethodWithHostileArguments_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("maxLength");
-        QTest::addColumn<int>("echoMode");
         QTest::addColumn<int>("calls");
-        const int normal = QLineEdit::Normal;
-        QTest::newRow("empty") << "" << 255 << normal << 2000;
-        QTest::newRow("an amount") << "$1,733.33" << 255 << normal << 3000;
+        QTest::newRow("empty") << "" << 255 << 2000;
+        QTest::newRow("an amount") << "$1,733.33" << 255 << 3000;
         QTest::newRow("a banknote and Thai")
-            << "$1.00 \U0001f4b5 \u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35" << 255 << normal << 3000;
-        QTest::newRow("Khmer riel")
-            << "1.733,33\u17db \u1796\u17d2\u179a\u17c7" << 255 << normal << 2000;
+            << "$1.00 \U0001f4b5 \u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35" << 255 << 3000;
+        QTest::newRow("Khmer riel") << "1.733,33\u17db \u1796\u17d2\u179a\u17c7" << 255 << 2000;
         QTest::newRow("combining marks and an emoji sequence")
             << "e\u0301\u0302 \U0001f469\u200d\U0001f469\u200d\U0001f467 \U0001d7cf\U0001d7ce"
-            << 255 << normal << 3000;
-        QTest::newRow("a lone surrogate")
-            << QString("a") + QChar(0xd800) + "b" << 255 << normal << 1000;
-        QTest::newRow("a password") << "secret" << 255 << int(QLineEdit::Password) << 1000;
+            << 255 << 3000;
+        QTest::newRow("a lone surrogate") << QString("a") + QChar(0xd800) + "b" << 255 << 1000;
         QTest::newRow("the period fields' longest entry")
-            << Repeated("Pay \u0e3f1,733.33 a month. ", 255) << 255 << normal << 2000;
+            << Repeated("Pay \u0e3f1,733.33 a month. ", 255) << 255 << 2000;
         QTest::newRow("the longest text, with combining marks")
-            << Repeated("a\u0301", longestText) << longestText << normal << 60;
+            << Repeated("a\u0301", longestText) << longestText << 60;
     }
 
     void everyMethodWithHostileArguments() {
         QFETCH(QString, text);
         QFETCH(int, maxLength);
-        QFETCH(int, echoMode);
         QFETCH(int, calls);
         QWidget window;
         auto* field = new QLineEdit(&window);
         field->setGeometry(10, 10, 180, 24);
         field->setMaxLength(maxLength);
-        field->setEchoMode(QLineEdit::EchoMode(echoMode));
         field->setText(text);
         window.resize(200, 44);
         window.show();

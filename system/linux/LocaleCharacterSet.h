@@ -4,7 +4,9 @@
 #include <string_view>
 
 // The character set of the environment's locale (LC_CTYPE), in which a terminal shows what
-// the command line writes and sends what is typed on it. The program works in UTF-8.
+// the command line writes and sends what is typed on it. The program works in UTF-8. (A
+// Windows console hands the arguments over and takes the answers in UTF-16, which the
+// console program converts itself.)
 
 // A text the command line was given, in UTF-8. Bytes that the locale's character set does
 // not read pass unchanged, so that they can be shown as the bytes they are.
