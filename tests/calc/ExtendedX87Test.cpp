@@ -210,8 +210,8 @@ const Region regions[] = {
      }},
 };
 
-// The results of the four operations and the comparison over a run of pairs, folded into
-// one number (FNV-1a over their fields).
+// The results of the four operations (division twice, the second by a divisor's reciprocal)
+// and the comparison over a run of pairs, folded into one number (FNV-1a over their fields).
 class Digest {
 public:
     void Add(const ExtendedBits& bits) {
@@ -236,6 +236,7 @@ void AddOurResults(const ExtendedBits& a, const ExtendedBits& b, Digest& digest)
     digest.Add(BitsOf(x - y));
     digest.Add(BitsOf(x * y));
     digest.Add(BitsOf(x / y));
+    digest.Add(BitsOf(x / ExtendedDivisor(y)));
     digest.Mix(static_cast<std::uint64_t>(OurComparison(a, b)));
 }
 
@@ -268,14 +269,14 @@ template <typename AddResults> std::vector<std::uint64_t> Digests(AddResults add
 // What the x87 gives for those pairs, as the x87 itself confirms below where there is one:
 // on any other processor the same digests say that the results are the x87's, bit for bit.
 const std::vector<std::uint64_t> x87Digests = {
-    0xe3a0'3539'81e8'5fe0, // every pair of the edge values
-    0xca6e'c193'b350'28ce, // sums that carry and tie
-    0x6cd3'bd88'549a'b81e, // differences that cancel
-    0xd105'789d'812f'e43a, // products and quotients around the subnormals
-    0x0f6f'd423'918b'cad9, // sums of subnormals
-    0x076b'58ab'84d4'cac1, // the overflow edge
-    0xe25c'110b'ceaa'1dba, // the Figure range
-    0x7c23'b258'6380'fa1f, // any pattern
+    0x7acf'f692'f900'ee58, // every pair of the edge values
+    0xc89c'13eb'b199'a1fd, // sums that carry and tie
+    0x0440'e139'b71e'686f, // differences that cancel
+    0xb507'd79c'3aa6'284d, // products and quotients around the subnormals
+    0x3f33'b755'78d6'e8b2, // sums of subnormals
+    0x2a65'cf75'bea2'3bbc, // the overflow edge
+    0xc78b'66ca'966a'7954, // the Figure range
+    0x9c11'0465'69a6'3ba6, // any pattern
 };
 
 TEST(ExtendedArithmeticTest, GivesTheX87sResultsOnEveryProcessor) {
@@ -397,6 +398,7 @@ TEST(ExtendedX87Test, GivesTheDigestsTheTestsHoldEveryProcessorTo) {
             digest.Add(x87::Add(a, b));
             digest.Add(x87::Subtract(a, b));
             digest.Add(x87::Multiply(a, b));
+            digest.Add(x87::Divide(a, b));
             digest.Add(x87::Divide(a, b));
             digest.Mix(static_cast<std::uint64_t>(x87::Compare(a, b)));
         });
