@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
         {"ParseEntryToFigure", "CLibraryStrtold", 0.5},
         {"CurrencyTextOfAmount", "CLibrarySnprintf", 0.5},
     });
-    reporter.AddLimit("Recalculation", 2000.0);
+    reporter.AddLimit("Recalculation", 1000.0);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

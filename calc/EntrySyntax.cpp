@@ -147,9 +147,8 @@ Entry ParseEntry(std::string_view text) {
         }
         const std::size_t fractionStart = at;
         at = ReadDigits(words, at, mantissa);
-        // Compared as 64-bit numbers: the ceiling does not fit a 32-bit size.
-        fractionDigits =
-            std::min(static_cast<std::int64_t>(at - fractionStart), exponentCeiling);
+        // Counted in 64 bits: a 32-bit size_t cannot hold the ceiling.
+        fractionDigits = std::min(static_cast<std::int64_t>(at - fractionStart), exponentCeiling);
     }
 
     std::int64_t exponent = 0;

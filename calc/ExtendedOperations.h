@@ -97,11 +97,10 @@ constexpr ExtendedBits AddUnpacked(bool aNegative, Unpacked a, bool bNegative, U
     return RoundToExtended(negative, power, sum);
 }
 
-// a + b with b's sign flipped when subtracting; a NaN operand keeps its own sign.
-constexpr ExtendedBits AddOrSubtract(const ExtendedBits& a, ExtendedBits b, bool subtract) {
-    if (IsNormal(a) && IsNormal(b)) {
-        return AddUnpacked(a.negative, UnpackNormal(a), b.negative != subtract, UnpackNormal(b));
-    }
+// The sum where an operand is zero, subnormal, infinite, NaN or refused; out of line, so
+// that the common path stays short where it is inlined.
+[[gnu::noinline]] constexpr ExtendedBits AddOrSubtractOtherwise(const ExtendedBits& a,
+                                                                ExtendedBits b, bool subtract) {
     ExtendedBits result;
     if (RefusedOrNaN(a, b, result)) {
         return result;
@@ -123,6 +122,14 @@ constexpr ExtendedBits AddOrSubtract(const ExtendedBits& a, ExtendedBits b, bool
     return AddUnpacked(a.negative, Unpack(a), b.negative, Unpack(b));
 }
 
+// a + b with b's sign flipped when subtracting; a NaN operand keeps its own sign.
+constexpr ExtendedBits AddOrSubtract(const ExtendedBits& a, const ExtendedBits& b, bool subtract) {
+    if (IsNormal(a) && IsNormal(b)) {
+        return AddUnpacked(a.negative, UnpackNormal(a), b.negative != subtract, UnpackNormal(b));
+    }
+    return AddOrSubtractOtherwise(a, b, subtract);
+}
+
 // The product of two finite nonzero magnitudes.
 constexpr ExtendedBits MultiplyUnpacked(bool negative, Unpacked x, Unpacked y) {
     // The product of two significands lies in [2^126, 2^128).
@@ -136,11 +143,11 @@ constexpr ExtendedBits MultiplyUnpacked(bool negative, Unpacked x, Unpacked y) {
     return RoundToExtended(negative, power, product);
 }
 
-constexpr ExtendedBits Multiply(const ExtendedBits& a, const ExtendedBits& b) {
+// Multiplication where an operand is zero, subnormal, infinite, NaN or refused; out of line,
+// so that the common path stays short where it is inlined.
+[[gnu::noinline]] constexpr ExtendedBits MultiplyOtherwise(const ExtendedBits& a,
+                                                           const ExtendedBits& b) {
     const bool negative = a.negative != b.negative;
-    if (IsNormal(a) && IsNormal(b)) {
-        return MultiplyUnpacked(negative, UnpackNormal(a), UnpackNormal(b));
-    }
     ExtendedBits result;
     if (RefusedOrNaN(a, b, result)) {
         return result;
@@ -152,6 +159,13 @@ constexpr ExtendedBits Multiply(const ExtendedBits& a, const ExtendedBits& b) {
         return {0, 0, negative};
     }
     return MultiplyUnpacked(negative, Unpack(a), Unpack(b));
+}
+
+constexpr ExtendedBits Multiply(const ExtendedBits& a, const ExtendedBits& b) {
+    if (IsNormal(a) && IsNormal(b)) {
+        return MultiplyUnpacked(a.negative != b.negative, UnpackNormal(a), UnpackNormal(b));
+    }
+    return MultiplyOtherwise(a, b);
 }
 
 // The quotient of two finite nonzero magnitudes; reciprocal, when not zero, is
@@ -181,14 +195,11 @@ constexpr ExtendedBits DivideUnpacked(bool negative, Unpacked x, Unpacked y,
     return RoundToExtended(negative, power, {quotient.quotient, rest});
 }
 
-// a / b; reciprocal, when not zero, is ReciprocalOf(b.significand) for a normal b, worked out
-// once for a divisor used again and again. Either way the quotient is the same.
-constexpr ExtendedBits Divide(const ExtendedBits& a, const ExtendedBits& b,
-                              std::uint64_t reciprocal = 0) {
+// Division where an operand is zero, subnormal, infinite, NaN or refused; out of line, so
+// that the common path stays short where it is inlined.
+[[gnu::noinline]] constexpr ExtendedBits
+DivideOtherwise(const ExtendedBits& a, const ExtendedBits& b, std::uint64_t reciprocal) {
     const bool negative = a.negative != b.negative;
-    if (IsNormal(a) && IsNormal(b)) {
-        return DivideUnpacked(negative, UnpackNormal(a), UnpackNormal(b), reciprocal);
-    }
     ExtendedBits result;
     if (RefusedOrNaN(a, b, result)) {
         return result;
@@ -207,6 +218,17 @@ constexpr ExtendedBits Divide(const ExtendedBits& a, const ExtendedBits& b,
     }
     // A subnormal divisor has no reciprocal of its own significand.
     return DivideUnpacked(negative, Unpack(a), Unpack(b), b.biasedExponent == 0 ? 0 : reciprocal);
+}
+
+// a / b; reciprocal, when not zero, is ReciprocalOf(b.significand) for a normal b, worked out
+// once for a divisor used again and again. Either way the quotient is the same.
+constexpr ExtendedBits Divide(const ExtendedBits& a, const ExtendedBits& b,
+                              std::uint64_t reciprocal = 0) {
+    if (IsNormal(a) && IsNormal(b)) {
+        return DivideUnpacked(a.negative != b.negative, UnpackNormal(a), UnpackNormal(b),
+                              reciprocal);
+    }
+    return DivideOtherwise(a, b, reciprocal);
 }
 
 // Ordered by value: zeros of both signs are equal, NaNs and refused patterns unordered.

@@ -1,5 +1,6 @@
 // The extended arithmetic bit for bit against the x87: every pair of a table of edge values,
-// then millions of random operands shaped to each region where rounding is hard.
+// then millions of random operands shaped to each region where rounding is hard. Where there
+// is no x87, digests of the same kinds of pairs that the x87 gave stand in for it.
 #include "Extended.h"
 #include "X87Oracle.h"
 
@@ -13,44 +14,6 @@
 #include <vector>
 
 namespace {
-
-#ifdef PAYTROVE_HAS_X87
-
-using Operation = ExtendedBits (*)(const ExtendedBits&, const ExtendedBits&);
-
-struct OperationPair {
-    const char* name;
-    Operation ours;
-    Operation x87;
-};
-
-const OperationPair operations[] = {
-    {"+",
-     [](const ExtendedBits& a, const ExtendedBits& b) {
-         return BitsOf(ExtendedOf(a) + ExtendedOf(b));
-     },
-     x87::Add},
-    {"-",
-     [](const ExtendedBits& a, const ExtendedBits& b) {
-         return BitsOf(ExtendedOf(a) - ExtendedOf(b));
-     },
-     x87::Subtract},
-    {"*",
-     [](const ExtendedBits& a, const ExtendedBits& b) {
-         return BitsOf(ExtendedOf(a) * ExtendedOf(b));
-     },
-     x87::Multiply},
-    {"/",
-     [](const ExtendedBits& a, const ExtendedBits& b) {
-         return BitsOf(ExtendedOf(a) / ExtendedOf(b));
-     },
-     x87::Divide},
-    {"/ (by its reciprocal)",
-     [](const ExtendedBits& a, const ExtendedBits& b) {
-         return BitsOf(ExtendedOf(a) / ExtendedDivisor(ExtendedOf(b)));
-     },
-     x87::Divide},
-};
 
 int OurComparison(const ExtendedBits& a, const ExtendedBits& b) {
     const Extended x = ExtendedOf(a);
@@ -66,44 +29,6 @@ std::string Hex(const ExtendedBits& bits) {
 }
 
 // Runs every operation on each pair it is given and keeps the first disagreements.
-class Judge {
-public:
-    Judge() { x87::UseExtendedPrecision(); }
-
-    void Check(const ExtendedBits& a, const ExtendedBits& b) {
-        for (const OperationPair& operation : operations) {
-            const ExtendedBits ours = operation.ours(a, b);
-            const ExtendedBits expected = operation.x87(a, b);
-            if (!(ours == expected)) {
-                Disagree(Hex(a) + " " + operation.name + " " + Hex(b) + " = " + Hex(expected) +
-                         ", ours " + Hex(ours));
-            }
-        }
-        const int order = OurComparison(a, b);
-        const int expectedOrder = x87::Compare(a, b);
-        if (order != expectedOrder) {
-            Disagree(Hex(a) + " <=> " + Hex(b) + " = " + std::to_string(expectedOrder) + ", ours " +
-                     std::to_string(order));
-        }
-        ++pairs_;
-    }
-
-    void Report() const {
-        EXPECT_EQ(disagreements_, 0u) << "of " << pairs_ << " pairs:\n" << examples_;
-    }
-
-private:
-    void Disagree(const std::string& line) {
-        if (++disagreements_ <= 12) {
-            examples_ += line + "\n";
-        }
-    }
-
-    std::size_t pairs_ = 0;
-    std::size_t disagreements_ = 0;
-    std::string examples_;
-};
-
 constexpr std::uint64_t lead = extendedLeadingBit;
 constexpr std::uint64_t ones = ~std::uint64_t{0};
 constexpr std::uint16_t bias = extendedBias;
@@ -157,17 +82,6 @@ std::vector<ExtendedBits> EdgeValues() {
         values.push_back(magnitude);
     }
     return values;
-}
-
-TEST(ExtendedX87Test, EveryPairOfEdgeValues) {
-    const std::vector<ExtendedBits> values = EdgeValues();
-    Judge judge;
-    for (const ExtendedBits& a : values) {
-        for (const ExtendedBits& b : values) {
-            judge.Check(a, b);
-        }
-    }
-    judge.Report();
 }
 
 // PAYTROVE_SWEEP_FACTOR multiplies the random pairs, for a longer sweep than the tests' own.
@@ -296,6 +210,169 @@ const Region regions[] = {
      }},
 };
 
+// The results of the four operations (division twice, the second by a divisor's reciprocal)
+// and the comparison over a run of pairs, folded into one number (FNV-1a over their fields).
+class Digest {
+public:
+    void Add(const ExtendedBits& bits) {
+        Mix(bits.significand);
+        Mix(bits.biasedExponent | (bits.negative ? 0x1'0000u : 0u));
+    }
+    void Mix(std::uint64_t word) {
+        for (int i = 0; i < 8; ++i) {
+            value_ = (value_ ^ (word >> (8 * i) & 0xFF)) * 1'099'511'628'211u;
+        }
+    }
+    std::uint64_t Value() const { return value_; }
+
+private:
+    std::uint64_t value_ = 14'695'981'039'346'656'037u;
+};
+
+void AddOurResults(const ExtendedBits& a, const ExtendedBits& b, Digest& digest) {
+    const Extended x = ExtendedOf(a);
+    const Extended y = ExtendedOf(b);
+    digest.Add(BitsOf(x + y));
+    digest.Add(BitsOf(x - y));
+    digest.Add(BitsOf(x * y));
+    digest.Add(BitsOf(x / y));
+    digest.Add(BitsOf(x / ExtendedDivisor(y)));
+    digest.Mix(static_cast<std::uint64_t>(OurComparison(a, b)));
+}
+
+// Every pair of the edge values, then 20,000 pairs of each region.
+template <typename AddResults> std::vector<std::uint64_t> Digests(AddResults addResults) {
+    std::vector<std::uint64_t> digests;
+    const std::vector<ExtendedBits> values = EdgeValues();
+    Digest edges;
+    for (const ExtendedBits& a : values) {
+        for (const ExtendedBits& b : values) {
+            addResults(a, b, edges);
+        }
+    }
+    digests.push_back(edges.Value());
+    std::uint64_t seed = 4049;
+    for (const Region& region : regions) {
+        Operands random(seed++);
+        Digest digest;
+        for (int i = 0; i < 20'000; ++i) {
+            ExtendedBits a;
+            ExtendedBits b;
+            region.pair(random, a, b);
+            addResults(a, b, digest);
+        }
+        digests.push_back(digest.Value());
+    }
+    return digests;
+}
+
+// What the x87 gives for those pairs, as the x87 itself confirms below where there is one:
+// on any other processor the same digests say that the results are the x87's, bit for bit.
+const std::vector<std::uint64_t> x87Digests = {
+    0x7acf'f692'f900'ee58, // every pair of the edge values
+    0xc89c'13eb'b199'a1fd, // sums that carry and tie
+    0x0440'e139'b71e'686f, // differences that cancel
+    0xb507'd79c'3aa6'284d, // products and quotients around the subnormals
+    0x3f33'b755'78d6'e8b2, // sums of subnormals
+    0x2a65'cf75'bea2'3bbc, // the overflow edge
+    0xc78b'66ca'966a'7954, // the Figure range
+    0x9c11'0465'69a6'3ba6, // any pattern
+};
+
+TEST(ExtendedArithmeticTest, GivesTheX87sResultsOnEveryProcessor) {
+    const std::vector<std::uint64_t> ours = Digests(AddOurResults);
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        EXPECT_EQ(ours[i], x87Digests[i]) << "digest " << i << ": 0x" << std::hex << ours[i];
+    }
+}
+
+#ifdef PAYTROVE_HAS_X87
+
+using Operation = ExtendedBits (*)(const ExtendedBits&, const ExtendedBits&);
+
+struct OperationPair {
+    const char* name;
+    Operation ours;
+    Operation x87;
+};
+
+const OperationPair operations[] = {
+    {"+",
+     [](const ExtendedBits& a, const ExtendedBits& b) {
+         return BitsOf(ExtendedOf(a) + ExtendedOf(b));
+     },
+     x87::Add},
+    {"-",
+     [](const ExtendedBits& a, const ExtendedBits& b) {
+         return BitsOf(ExtendedOf(a) - ExtendedOf(b));
+     },
+     x87::Subtract},
+    {"*",
+     [](const ExtendedBits& a, const ExtendedBits& b) {
+         return BitsOf(ExtendedOf(a) * ExtendedOf(b));
+     },
+     x87::Multiply},
+    {"/",
+     [](const ExtendedBits& a, const ExtendedBits& b) {
+         return BitsOf(ExtendedOf(a) / ExtendedOf(b));
+     },
+     x87::Divide},
+    {"/ (by its reciprocal)",
+     [](const ExtendedBits& a, const ExtendedBits& b) {
+         return BitsOf(ExtendedOf(a) / ExtendedDivisor(ExtendedOf(b)));
+     },
+     x87::Divide},
+};
+
+class Judge {
+public:
+    Judge() { x87::UseExtendedPrecision(); }
+
+    void Check(const ExtendedBits& a, const ExtendedBits& b) {
+        for (const OperationPair& operation : operations) {
+            const ExtendedBits ours = operation.ours(a, b);
+            const ExtendedBits expected = operation.x87(a, b);
+            if (!(ours == expected)) {
+                Disagree(Hex(a) + " " + operation.name + " " + Hex(b) + " = " + Hex(expected) +
+                         ", ours " + Hex(ours));
+            }
+        }
+        const int order = OurComparison(a, b);
+        const int expectedOrder = x87::Compare(a, b);
+        if (order != expectedOrder) {
+            Disagree(Hex(a) + " <=> " + Hex(b) + " = " + std::to_string(expectedOrder) + ", ours " +
+                     std::to_string(order));
+        }
+        ++pairs_;
+    }
+
+    void Report() const {
+        EXPECT_EQ(disagreements_, 0u) << "of " << pairs_ << " pairs:\n" << examples_;
+    }
+
+private:
+    void Disagree(const std::string& line) {
+        if (++disagreements_ <= 12) {
+            examples_ += line + "\n";
+        }
+    }
+
+    std::size_t pairs_ = 0;
+    std::size_t disagreements_ = 0;
+    std::string examples_;
+};
+
+TEST(ExtendedX87Test, EveryPairOfEdgeValues) {
+    const std::vector<ExtendedBits> values = EdgeValues();
+    Judge judge;
+    for (const ExtendedBits& a : values) {
+        for (const ExtendedBits& b : values) {
+            judge.Check(a, b);
+        }
+    }
+    judge.Report();
+}
+
 TEST(ExtendedX87Test, RandomOperandsInEachRegion) {
     const std::size_t pairs = PairsPerRegion();
     std::uint64_t seed = 2027;
@@ -314,10 +391,20 @@ TEST(ExtendedX87Test, RandomOperandsInEachRegion) {
     }
 }
 
-#else
-
-TEST(ExtendedX87Test, NeedsAnX87) {
-    GTEST_SKIP() << "this processor has no x87 to judge the extended arithmetic by";
+TEST(ExtendedX87Test, GivesTheDigestsTheTestsHoldEveryProcessorTo) {
+    x87::UseExtendedPrecision();
+    const std::vector<std::uint64_t> x87 =
+        Digests([](const ExtendedBits& a, const ExtendedBits& b, Digest& digest) {
+            digest.Add(x87::Add(a, b));
+            digest.Add(x87::Subtract(a, b));
+            digest.Add(x87::Multiply(a, b));
+            digest.Add(x87::Divide(a, b));
+            digest.Add(x87::Divide(a, b));
+            digest.Mix(static_cast<std::uint64_t>(x87::Compare(a, b)));
+        });
+    for (std::size_t i = 0; i < x87.size(); ++i) {
+        EXPECT_EQ(x87[i], x87Digests[i]) << "digest " << i << ": 0x" << std::hex << x87[i];
+    }
 }
 
 #endif
