@@ -3,15 +3,17 @@
 // through the same code, and a refusal where that program would open its window.
 #include "CommandLine.h"
 #include "GettextCatalogue.h"
-#include "RegionalSettings.h"
+#include "LocaleCharacterSet.h"
 #include "ProgramCatalogue.h"
+#include "RegionalSettings.h"
 #include "TextMarkers.h"
 
 int main(int argc, char* argv[]) {
     ReadCurrencySettings();
     static const GettextCatalogue catalogue(ProgramLocaleFolder());
     ChooseCatalogue(catalogue);
-    if (const std::optional<TextAnswer> answer = AnswerInText(argc, argv)) {
+    if (const std::optional<TextAnswer> answer =
+            AnswerInText(ArgumentsFromLocaleCharacterSet(argc, argv))) {
         return WriteAnswer(*answer);
     }
     constexpr std::string_view noWindow =

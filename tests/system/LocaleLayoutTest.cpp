@@ -144,10 +144,11 @@ protected:
             // under an emulator is not the one localedef runs on.
             const char* const byteOrder =
                 std::endian::native == std::endian::big ? "--big-endian" : "--little-endian";
-            const std::string command =
-                "localedef " + std::string(byteOrder) + " -c -i '" + (directory_ / (name + ".source")).string() + "' -f '" +
-                (directory_ / "charmap").string() + "' '" + (directory_ / name).string() + "' >'" +
-                (directory_ / "log").string() + "' 2>&1";
+            const std::string command = "localedef " + std::string(byteOrder) + " -c -i '" +
+                                        (directory_ / (name + ".source")).string() + "' -f '" +
+                                        (directory_ / "charmap").string() + "' '" +
+                                        (directory_ / name).string() + "' >'" +
+                                        (directory_ / "log").string() + "' 2>&1";
             const int status = std::system(command.c_str());
             ASSERT_TRUE(WIFEXITED(status)) << command;
             ASSERT_NE(WEXITSTATUS(status), 127) << "localedef (Debian package libc-bin) is missing";

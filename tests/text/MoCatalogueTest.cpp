@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <libintl.h>
+#include <limits>
 #include <locale.h>
 #include <string>
 #include <vector>
@@ -134,7 +134,8 @@ TEST(MoCatalogue, ReadsACatalogueInEitherByteOrder) {
     for (const std::filesystem::path& language : languages) {
         const std::string name = language.filename().string();
         SCOPED_TRACE(name);
-        const std::filesystem::path file = std::filesystem::path(name) / "LC_MESSAGES" / "paytrove.mo";
+        const std::filesystem::path file =
+            std::filesystem::path(name) / "LC_MESSAGES" / "paytrove.mo";
         const std::string littleBytes = Contents(orders / "little" / file);
         const std::string bigBytes = Contents(orders / "big" / file);
         ASSERT_EQ(littleBytes.substr(0, 4), "\xDE\x12\x04\x95");
