@@ -21,7 +21,8 @@ int OurComparison(const ExtendedBits& a, const ExtendedBits& b) {
     return x < y ? -1 : x > y ? 1 : x == y ? 0 : 2;
 }
 
-std::string Hex(const ExtendedBits& bits) {
+// Used by the tests against the x87 alone, as PairsPerRegion is: unused on other processors.
+[[maybe_unused]] std::string Hex(const ExtendedBits& bits) {
     char text[32];
     std::snprintf(text, sizeof text, "%c%04X:%016llX", bits.negative ? '-' : '+',
                   bits.biasedExponent, static_cast<unsigned long long>(bits.significand));
@@ -85,7 +86,7 @@ std::vector<ExtendedBits> EdgeValues() {
 }
 
 // PAYTROVE_SWEEP_FACTOR multiplies the random pairs, for a longer sweep than the tests' own.
-std::size_t PairsPerRegion() {
+[[maybe_unused]] std::size_t PairsPerRegion() {
 #if defined(__SANITIZE_ADDRESS__)
     std::size_t pairs = 100'000;
 #else
