@@ -70,5 +70,7 @@ find "$root" -type l -lname '/*' | while read -r link; do
   target=$(readlink "$link")
   ln -sfn "$root$target" "$link"
 done
-echo "$wanted" >"$stamp"
 echo "== $(find "$state/archives" -name '*.deb' | wc -l) packages unpacked into $root"
+# Unpacked, the downloads are no longer needed.
+rm -f "$state"/archives/*.deb
+echo "$wanted" >"$stamp"
