@@ -62,7 +62,7 @@ constexpr std::string_view usageHint = N_("Try \"paytrove --help\" for more info
 using Mistake = CommandLineRequest::Mistake;
 
 // What fills a refusal's placeholders: first the argument or option at fault, where the
-// message names one (in double quotes when it is the user's own text), then the five period
+// message names one (in quotation marks when it is the user's own text), then the five period
 // options in period order, where the message lists them.
 enum class Culprit : std::uint8_t { none, asGiven, quoted };
 
@@ -76,12 +76,12 @@ struct MistakeMessage {
 // In the order in which the catalogues list them.
 constexpr MistakeMessage mistakeMessages[] = {
     {Mistake::UnexpectedArgument,
-     // TRANSLATORS: Refusal of a command line: %s is the argument, in double quotes.
+     // TRANSLATORS: Refusal of a command line: %s is the argument, in quotation marks.
      N_("unexpected argument %s"), Culprit::quoted, false},
     {Mistake::TwoPeriodOptions,
      // TRANSLATORS: Refusal of a command line with two period options; each %s is
      // one of the options, which stay as they are.
-     N_("give only one of %s, %s, %s, %s and %s"), Culprit::none, true},
+     N_("give only one of %s, %s, %s, %s or %s"), Culprit::none, true},
     {Mistake::AmountMissing,
      // TRANSLATORS: Refusal of a command line: %s is the period option that
      // ends it without an amount ("--hourly").
@@ -94,12 +94,12 @@ constexpr MistakeMessage mistakeMessages[] = {
      // it without a tax bracket.
      N_("%s needs a bracket"), Culprit::asGiven, false},
     {Mistake::UnknownOption,
-     // TRANSLATORS: Refusal of a command line: %s is the option, in double quotes.
+     // TRANSLATORS: Refusal of a command line: %s is the option, in quotation marks.
      N_("unknown option %s"), Culprit::quoted, false},
     {Mistake::PeriodMissing,
      // TRANSLATORS: Refusal of a command line with a tax bracket but no amount: the first
      // %s is "--tax", the others the five period options, which stay as they are.
-     N_("%s needs one of %s, %s, %s, %s and %s"), Culprit::asGiven, true},
+     N_("%s needs one of %s, %s, %s, %s or %s"), Culprit::asGiven, true},
 };
 
 // A refusal of the command line: the message's format translated, with its arguments.

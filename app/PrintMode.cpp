@@ -20,15 +20,15 @@ TextAnswer PrintAmounts(Period period, std::string_view amount, std::string_view
     // The window's field would hand on only its first characters, without a word.
     if (FirstCodePoints(amount, entryLimit).size() < amount.size()) {
         const PluralText tooLong =
-            // TRANSLATORS: Refusal of a command line: the first %s is the amount given, in double
-            // quotes, the second the most characters a field takes, 255.
+            // TRANSLATORS: Refusal of a command line: the first %s is the amount given, in
+            // quotation marks, the second the most characters a field takes, 255.
             NP_("amount %s is longer than %s character", "amount %s is longer than %s characters");
         return Refusal(FilledText(catalogue.Plural(tooLong, entryLimit),
                                   {QuotedArgument(amount), DecimalText(entryLimit)}));
     }
     Calculator calculator(catalogue);
     calculator.Start();
-    const Outcome outcome = calculator.Recalculate(period, amount, bracket);
+    const Outcome outcome = calculator.Recalculate(period, amount, FieldEdit::edited, bracket);
     if (outcome.error) {
         return Refusal(*outcome.error);
     }
@@ -36,9 +36,9 @@ TextAnswer PrintAmounts(Period period, std::string_view amount, std::string_view
     // one byte long, so the 1-based place counts characters as well as bytes.
     if (outcome.rejectedAt != 0) {
         const PluralText rejected =
-            // TRANSLATORS: Refusal of a command line: the first %s is the amount given, in double
-            // quotes, the second the place (counted from 1) of its first character that is not
-            // part of an amount.
+            // TRANSLATORS: Refusal of a command line: the first %s is the amount given, in
+            // quotation marks, the second the place (counted from 1) of its first character that is
+            // not part of an amount.
             NP_("amount %s rejected at character %s", "amount %s rejected at character %s");
         return Refusal(FilledText(catalogue.Plural(rejected, outcome.rejectedAt),
                                   {QuotedArgument(amount), DecimalText(outcome.rejectedAt)}));

@@ -108,12 +108,19 @@ std::string EscapedText(std::string_view text) {
 }
 
 std::string QuotedArgument(std::string_view argument) {
-    std::string out = "\"";
+    const Catalogue& catalogue = ProgramCatalogue();
+    // TRANSLATORS: The quotation mark that opens an argument of a command line which a
+    // refusal names, as in: amount "12x" rejected at character 3. The language's own opening
+    // quotation mark, with a space after it where the language puts one.
+    std::string out(catalogue.Translate(NC_("opening quotation mark", "\"")));
     const std::size_t taken = AppendShown(out, argument, shownCharacters, true);
-    out += '"';
+    // TRANSLATORS: The quotation mark that closes an argument of a command line which a
+    // refusal names: the language's own closing quotation mark, with a space before it where
+    // the language puts one.
+    out += catalogue.Translate(NC_("closing quotation mark", "\""));
     if (taken < argument.size()) {
         // TRANSLATORS: An argument of a command line that a refusal names, cut short: the
-        // first %s is its start in double quotes, the second its length in bytes.
+        // first %s is its start in quotation marks, the second its length in bytes.
         const PluralText shortened = NP_("%s... (%s byte)", "%s... (%s bytes)");
         return FilledText(ProgramCatalogue().Plural(shortened, argument.size()),
                           {out, DecimalText(argument.size())});

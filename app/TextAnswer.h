@@ -28,8 +28,8 @@ TextAnswer WriteFailure();
 // (\n, \t, \r, \xHH, \uHHHH), and backslashes doubled so that every escape reads one way.
 std::string EscapedText(std::string_view text);
 
-// A command-line argument as an error message names it: escaped, in double quotes, and
-// past its first 40 characters cut short and followed by its length in bytes.
+// A command-line argument as an error message names it: escaped, in the language's quotation
+// marks, and past its first 40 characters cut short and followed by its length in bytes.
 std::string QuotedArgument(std::string_view argument);
 
 // Writes the answer's texts to standard output and standard error and returns its exit

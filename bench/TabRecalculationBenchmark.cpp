@@ -92,6 +92,8 @@ void TimeTab(benchmark::State& state, const std::string& what, const QString& br
         // Entering the field and typing happen before the clock starts.
         MainForm->Hrly->setFocus(Qt::TabFocusReason);
         MainForm->Hrly->setText(FreshAmount());
+        // As typing would leave it: the window reads only a field the user has edited.
+        MainForm->Hrly->setModified(true);
         const QString yearlyBefore = MainForm->Yrly->text();
         QCoreApplication::processEvents();
         const int paintsBefore = yearlyPaints.paints;

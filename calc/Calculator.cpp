@@ -60,10 +60,17 @@ Outcome Calculator::Start() {
     return outcome;
 }
 
-Outcome Calculator::Recalculate(Period period, std::string_view fieldText,
+Outcome Calculator::Recalculate(Period period, std::string_view fieldText, FieldEdit edit,
                                 std::string_view taxText) {
     Outcome outcome;
     outcome.statusLine = blank;
+    // The design rejects its own currency texts ("$80.00") as entries, so that leaving a field
+    // without editing it changes nothing. Under settings without a symbol ("1,733") and for
+    // amounts in E-notation the text would read as an entry, a rounded one, and the pay would
+    // drift at every Tab: so it is not read.
+    if (edit == FieldEdit::unedited) {
+        return outcome;
+    }
     try {
         const Entry entry = ParseEntry(FirstCodePoints(fieldText, entryLimit));
         // Stored before the verdict is looked at: the value a rejected text had built up

@@ -11,6 +11,11 @@
 #include <string>
 #include <string_view>
 
+// Whether the user has changed a period field's text since the program last wrote into it.
+// The window tells, from its control: a text the user typed is edited even where it equals
+// what was there.
+enum class FieldEdit { unedited, edited };
+
 // What one operation of the calculator leaves for its window to show. All texts are UTF-8.
 // Whatever holds no value keeps what the window shows now.
 struct Outcome {
@@ -69,7 +74,10 @@ public:
     // over to the net income when the bracket field holds text.
     // A rejected text only blanks the status line and tells where it was rejected; an
     // amount that overflows in any period changes nothing and reports the error.
-    Outcome Recalculate(Period period, std::string_view fieldText, std::string_view taxText);
+    // A field left unedited is not read at all, and only blanks the status line: what the
+    // program wrote there is a currency text, which must never come back as a new entry.
+    Outcome Recalculate(Period period, std::string_view fieldText, FieldEdit edit,
+                        std::string_view taxText);
 
     // Leaving the tax-bracket field: net amounts for the bracket, the gross ones again for an
     // empty field, or a report of what is wrong. Never changes the gross figures. Despite its

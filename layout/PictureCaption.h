@@ -7,6 +7,14 @@
 // The about picture's hint is the caption that comes with it: the first line of its caption
 // file, without the blanks around it.
 
+// The caption that the pictures' generator (res/generator) writes beside the about picture,
+// here so that the catalogues hold it: a caption is looked up in them as it is read.
+// TRANSLATORS: The hint over the about window's picture (sunrise over green hills, a piggy
+// bank and a stack of coins), which screen readers read as its description. One line of about
+// 60 characters.
+inline constexpr std::string_view aboutPictureCaption =
+    N_("A piggy bank greets the sunrise over the savings hills");
+
 // Shown while the picture comes without a caption.
 // TRANSLATORS: The hint over the about window's picture where its own caption is missing.
 inline constexpr std::string_view fallbackPictureCaption = N_("The Paytrove picture");

@@ -87,27 +87,31 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::HrlyExit() {
-    Recalculate(Period::hourly, Hrly->text());
+    Recalculate(Period::hourly, Hrly);
 }
 void TMainForm::DlyExit() {
-    Recalculate(Period::daily, Dly->text());
+    Recalculate(Period::daily, Dly);
 }
 void TMainForm::WklyExit() {
-    Recalculate(Period::weekly, Wkly->text());
+    Recalculate(Period::weekly, Wkly);
 }
 void TMainForm::MnthlyExit() {
-    Recalculate(Period::monthly, Mnthly->text());
+    Recalculate(Period::monthly, Mnthly);
 }
 void TMainForm::YrlyExit() {
-    Recalculate(Period::yearly, Yrly->text());
+    Recalculate(Period::yearly, Yrly);
 }
 
 void TMainForm::BitBtn2Click() {
     AboutBox->ShowInFront();
 }
 
-void TMainForm::Recalculate(Period period, const QString& text) {
-    presenter.Present(calculator.Recalculate(period, ToCoreText(text), ToCoreText(Tax->text())));
+void TMainForm::Recalculate(Period period, const QLineEdit* field) {
+    // setText, which is how the program writes a field, clears its modified flag; the user's
+    // keys and the clipboard set it.
+    const FieldEdit edit = field->isModified() ? FieldEdit::edited : FieldEdit::unedited;
+    presenter.Present(
+        calculator.Recalculate(period, ToCoreText(field->text()), edit, ToCoreText(Tax->text())));
 }
 
 void TMainForm::TaxChange() {
@@ -115,7 +119,9 @@ void TMainForm::TaxChange() {
 }
 
 void TMainForm::SetPeriodText(Period period, std::string_view text) {
-    PeriodField(period)->setText(FromCoreText(text));
+    QLineEdit* field = PeriodField(period);
+    field->setText(FromCoreText(text));
+    MakeRoomFor(field);
 }
 
 void TMainForm::SetGrossNetLabel(std::string_view caption) {

@@ -54,7 +54,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Recalculate(Period period, const QString& text);
+    void Recalculate(Period period, const QLineEdit* field);
 
     // What the presenter shows an outcome with.
     void SetPeriodText(Period period, std::string_view text) override;

@@ -3,17 +3,20 @@
 #include "Controls.h"
 #include "CoreText.h"
 #include "Fonts.h"
-#include "LayoutText.h"
 #include "LayoutScale.h"
+#include "LayoutText.h"
 #include "RoomForCaptions.h"
 
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPalette>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 
@@ -24,6 +27,25 @@ namespace {
 
 bool ShowsNothing(const QLabel* caption) {
     return caption->text().trimmed().isEmpty();
+}
+
+// The width a line edit needs to show the whole of its text, as the line edit decides when to
+// scroll it: the text, a pixel for the caret after it, the line edit's own margin either side,
+// its text margins and what its style keeps for the frame.
+int FieldWidthFor(const QLineEdit* field) {
+    // QLineEdit's horizontal margin, which it does not expose.
+    constexpr int lineEditMargin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
+    const QRect contents =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    const QMargins margins = field->textMargins();
+    const int chrome =
+        field->width() - contents.width() + margins.left() + margins.right() + 2 * lineEditMargin;
+    return qRound(QFontMetricsF(field->font()).horizontalAdvance(field->text())) + 1 + chrome;
 }
 
 QColor ColourOf(unsigned rgb) {
@@ -140,6 +162,12 @@ int FormWindow::NeededWidth(std::size_t index) const {
         const QRect ink = caption->fontMetrics().tightBoundingRect(caption->text());
         return std::max(0, ink.x() + ink.width());
     }
+    if (kind == ControlKind::Edit) {
+        // Room is made for the texts the program writes; what the user is typing scrolls, as
+        // in any line edit, until the program writes the field again.
+        const auto* field = static_cast<QLineEdit*>(control);
+        return field->isModified() ? 0 : FieldWidthFor(field);
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         return ButtonWidthFor(kind, button->fontMetrics().horizontalAdvance(button->text()),
                               layoutDpi);
@@ -152,7 +180,13 @@ void FormWindow::LayOut() {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         needs.push_back(NeededWidth(i));
     }
-    const RoomyLayout roomy = RoomForCaptions(layout, needs);
+    RoomyLayout roomy = RoomForCaptions(layout, needs);
+    QSize windowSize(roomy.clientWidth, roomy.clientHeight);
+    if (layout.resizable && shown) {
+        windowSize = windowSize.expandedTo(window->size());
+        // Right to left, the controls keep to the right edge of a window that stays wider.
+        roomy.clientWidth = windowSize.width();
+    }
     // Qt mirrors what its widgets draw in a right-to-left window, but not where they stand.
     const LayoutDirection direction = window->layoutDirection() == Qt::RightToLeft
                                           ? LayoutDirection::RightToLeft
@@ -180,7 +214,7 @@ void FormWindow::LayOut() {
         controls[i]->setGeometry(QRect({left, place.top}, size));
     }
     if (layout.resizable) {
-        window->resize(roomy.clientWidth, roomy.clientHeight);
+        window->resize(windowSize);
     } else {
         window->setFixedSize(roomy.clientWidth, roomy.clientHeight);
     }
@@ -220,6 +254,19 @@ void FormWindow::SetCaption(QLabel* caption, const QString& text) const {
     }
 }
 
+void FormWindow::MakeRoomFor(QWidget* field) {
+    const auto found = std::find(controls.begin(), controls.end(), field);
+    if (found == controls.end()) {
+        return;
+    }
+    const std::size_t index = std::size_t(found - controls.begin());
+    const int need = NeededWidth(index);
+    if (need > field->width() ||
+        (field->width() > layout.controls[index].width && need < field->width())) {
+        LayOut();
+    }
+}
+
 void FormWindow::SetControlFonts() const {
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const auto* caption = qobject_cast<QLabel*>(controls[i]);
@@ -243,4 +290,5 @@ void FormWindow::FirstShown() {
     // The captions measured again in their own fonts, and in the texts their window gave
     // them.
     LayOut();
+    shown = true;
 }

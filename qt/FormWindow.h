@@ -56,6 +56,10 @@ protected:
     // edge (the right one, right to left).
     void SetCaption(QLabel* caption, const QString& text) const;
 
+    // After the program wrote a field's text: lays the window out again where the text does
+    // not fit the field, or where the field had grown for a longer text than it holds now.
+    void MakeRoomFor(QWidget* field);
+
 private:
     // Watches the window for its first showing.
     class FirstShowing;
@@ -73,6 +77,8 @@ private:
 
     QWidget* window = nullptr;
     const WindowLayout& layout;
+    // Once shown, the window keeps a size its user gave it, and only grows for its controls.
+    bool shown = false;
     // In the layout's order.
     std::vector<QWidget*> controls;
 };

@@ -92,8 +92,10 @@ void TMainForm::BitBtn2Click() {
 }
 
 void TMainForm::Recalculate(Period period, HWND field) {
-    presenter.Present(
-        calculator.Recalculate(period, ToCoreText(WindowText(field)), ToCoreText(WindowText(Tax))));
+    const FieldEdit edit =
+        SendMessageW(field, EM_GETMODIFY, 0, 0) != 0 ? FieldEdit::edited : FieldEdit::unedited;
+    presenter.Present(calculator.Recalculate(period, ToCoreText(WindowText(field)), edit,
+                                             ToCoreText(WindowText(Tax))));
 }
 
 void TMainForm::TaxChange() {
@@ -101,7 +103,12 @@ void TMainForm::TaxChange() {
 }
 
 void TMainForm::SetPeriodText(Period period, std::string_view text) {
-    SetWindowTextW(this->*periodFields[IndexOf(period)], FromCoreText(text).c_str());
+    const HWND field = this->*periodFields[IndexOf(period)];
+    SetWindowTextW(field, FromCoreText(text).c_str());
+    // What the program wrote is not the user's edit, whether or not the edit control's own
+    // WM_SETTEXT says so.
+    SendMessageW(field, EM_SETMODIFY, FALSE, 0);
+    MakeRoomFor(field);
 }
 
 void TMainForm::SetGrossNetLabel(std::string_view caption) {

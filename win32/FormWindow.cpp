@@ -191,6 +191,20 @@ void FormWindow::DockStatusBar() const {
     }
 }
 
+int FormWindow::FieldTextWidth(HWND field) {
+    // A field's amount is measured each time the program writes one: in a memory device
+    // context of the program's own, which costs no round trip to the window system as a
+    // window's does under Wine.
+    static const HDC measuring = CreateCompatibleDC(nullptr);
+    const std::wstring text = WindowText(field);
+    const HGDIOBJ previous =
+        SelectObject(measuring, reinterpret_cast<HGDIOBJ>(SendMessageW(field, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(measuring, text.c_str(), int(text.size()), &extent);
+    SelectObject(measuring, previous);
+    return int(extent.cx);
+}
+
 SIZE FormWindow::TextExtent(HWND control, int* inkWidth) {
     const std::wstring text = WindowText(control);
     const HDC dc = GetDC(control);
@@ -221,6 +235,22 @@ int FormWindow::NeededWidth(std::size_t index) const {
         TextExtent(controls[index], &ink);
         return ink;
     }
+    case ControlKind::Edit: {
+        // Room is made for the texts the program writes; what the user is typing scrolls, as
+        // in any edit control, until the program writes the field again.
+        const HWND field = controls[index];
+        if (SendMessageW(field, EM_GETMODIFY, 0, 0) != 0) {
+            return 0;
+        }
+        // The text and a pixel for the caret after it, in the formatting rectangle, which is
+        // what the control keeps of its width for text once its border and margins are off.
+        RECT outer;
+        RECT format;
+        GetWindowRect(field, &outer);
+        SendMessageW(field, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+        const int chrome = int(outer.right - outer.left) - int(format.right - format.left);
+        return FieldTextWidth(field) + 1 + chrome;
+    }
     case ControlKind::GlyphButton:
     case ControlKind::DefaultButton:
         return ButtonWidthFor(kind, TextExtent(controls[index]).cx, dpi);
@@ -239,13 +269,34 @@ void FormWindow::SizeClientArea(int width, int height) const {
     }
     RECT outer;
     GetWindowRect(window, &outer);
+    if (built) {
+        // Grown by what the client area lacks, in the frame the window has: after a move to
+        // another screen that frame need not be what the new scale would make.
+        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + width - client.right,
+                     outer.bottom - outer.top + std::max(0, height - int(client.bottom)),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
     const DWORD style = DWORD(GetWindowLongW(window, GWL_STYLE));
     const DWORD extendedStyle = DWORD(GetWindowLongW(window, GWL_EXSTYLE));
-    const RECT sized =
-        OuterRect(outer.left, outer.top, width,
-                  built ? std::max(int(client.bottom), height) : height, style, extendedStyle, dpi);
+    const RECT sized = OuterRect(outer.left, outer.top, width, height, style, extendedStyle, dpi);
     SetWindowPos(window, nullptr, 0, 0, sized.right - sized.left, sized.bottom - sized.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::MakeRoomFor(HWND field) {
+    const auto found = std::find(controls.begin(), controls.end(), field);
+    if (found == controls.end()) {
+        return;
+    }
+    const std::size_t index = std::size_t(found - controls.begin());
+    RECT place;
+    GetWindowRect(field, &place);
+    const int width = int(place.right - place.left);
+    const int need = NeededWidth(index);
+    if (need > width || (width > Scale(layout.controls[index].width) && need < width)) {
+        LayOut();
+    }
 }
 
 void FormWindow::SetCaption(HWND label, std::wstring_view text) const {

@@ -66,6 +66,10 @@ protected:
     // edge (a mirrored window mirrors the place itself).
     void SetCaption(HWND label, std::wstring_view text) const;
 
+    // After the program wrote a field's text: lays the window out again where the text does
+    // not fit the field, or where the field had grown for a longer text than it holds now.
+    void MakeRoomFor(HWND field);
+
     // Places every control at the window's scale, with room for each caption in the text and
     // font it has now, and gives them their fonts; the window grows to hold them.
     void LayOut();
@@ -81,6 +85,8 @@ private:
     // The width and height of the control's text in its font, and the width up to the end of
     // its ink.
     static SIZE TextExtent(HWND control, int* inkWidth = nullptr);
+    // The width of a field's text in its font.
+    static int FieldTextWidth(HWND field);
     // What the control's text needs, as the layout's rule for room takes it.
     int NeededWidth(std::size_t index) const;
     // At first exactly the size given; once shown, at least as wide.

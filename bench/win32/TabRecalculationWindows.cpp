@@ -88,6 +88,8 @@ bool TimeTab(const Tab& tab, int round, Timing& timing) {
     SetFocus(tab.from);
     if (tab.typed != nullptr) {
         SetWindowTextW(tab.from, (tab.typed + FreshAmount(round)).c_str());
+        // As typing would leave it: the window reads only a field the user has edited.
+        SendMessageW(tab.from, EM_SETMODIFY, TRUE, 0);
     }
     DispatchWaiting(tab.dispatch, true);
 

@@ -11,6 +11,11 @@ LangString ShortcutComment ${LANG_ENGLISH} "Pay for every period, gross and net"
 LangString NoInstallation ${LANG_ENGLISH} "There is no installation of ${PRODUCT} in $INSTDIR."
 LangString ForEveryone ${LANG_ENGLISH} "${PRODUCT} was installed for everyone: only an administrator can remove it."
 LangString CloseAndRemove ${LANG_ENGLISH} "${PRODUCT} is running. Close it, then remove it again."
+LangString AnotherSetup ${LANG_ENGLISH} "Another installer or uninstaller of ${PRODUCT} is running. Wait until it has finished, then choose Retry."
+LangString NotAFolder ${LANG_ENGLISH} "${PRODUCT} cannot be installed in “$RefusedFolder”: give the full path of a folder, such as C:\Apps\${PRODUCT}."
+LangString FolderTooLong ${LANG_ENGLISH} "The path of the folder given is $RefusedLength characters long: ${PRODUCT}'s programs could not start from a folder whose path is longer than ${MAX_FOLDER_LENGTH} characters."
+LangString CannotWrite ${LANG_ENGLISH} "Windows does not let ${PRODUCT} change $BlockedFile (error $BlockedError). Make the file writable, then choose Retry."
+LangString UpdateForEveryone ${LANG_ENGLISH} "${PRODUCT} is installed for everyone, in $PreviousFolder: only an administrator can update it."
 
 !insertmacro MUI_LANGUAGE German
 LangString CloseAndRetry ${LANG_GERMAN} "${PRODUCT} läuft. Schließen Sie es, und wählen Sie dann „Wiederholen“."
@@ -19,6 +24,11 @@ LangString ShortcutComment ${LANG_GERMAN} "Verdienst für jeden Zeitraum, brutto
 LangString NoInstallation ${LANG_GERMAN} "In $INSTDIR gibt es keine Installation von ${PRODUCT}."
 LangString ForEveryone ${LANG_GERMAN} "${PRODUCT} wurde für alle Benutzer installiert: Nur ein Administrator kann es entfernen."
 LangString CloseAndRemove ${LANG_GERMAN} "${PRODUCT} läuft. Schließen Sie es, und entfernen Sie es dann noch einmal."
+LangString AnotherSetup ${LANG_GERMAN} "Ein anderes Installations- oder Deinstallationsprogramm von ${PRODUCT} läuft. Warten Sie, bis es fertig ist, und wählen Sie dann „Wiederholen“."
+LangString NotAFolder ${LANG_GERMAN} "${PRODUCT} kann nicht in „$RefusedFolder“ installiert werden: Geben Sie den vollständigen Pfad eines Ordners an, etwa C:\Apps\${PRODUCT}."
+LangString FolderTooLong ${LANG_GERMAN} "Der Pfad des angegebenen Ordners ist $RefusedLength Zeichen lang: Die Programme von ${PRODUCT} könnten aus einem Ordner, dessen Pfad länger als ${MAX_FOLDER_LENGTH} Zeichen ist, nicht starten."
+LangString CannotWrite ${LANG_GERMAN} "Windows lässt ${PRODUCT} die Datei $BlockedFile nicht ändern (Fehler $BlockedError). Machen Sie die Datei beschreibbar, und wählen Sie dann „Wiederholen“."
+LangString UpdateForEveryone ${LANG_GERMAN} "${PRODUCT} ist für alle Benutzer installiert, in $PreviousFolder: Nur ein Administrator kann es aktualisieren."
 
 !insertmacro MUI_LANGUAGE French
 LangString CloseAndRetry ${LANG_FRENCH} "${PRODUCT} est en cours d’exécution. Fermez-le, puis choisissez « Réessayer »."
@@ -27,6 +37,11 @@ LangString ShortcutComment ${LANG_FRENCH} "Le salaire pour chaque période, brut
 LangString NoInstallation ${LANG_FRENCH} "Il n’y a aucune installation de ${PRODUCT} dans $INSTDIR."
 LangString ForEveryone ${LANG_FRENCH} "${PRODUCT} a été installé pour tous les utilisateurs : seul un administrateur peut le supprimer."
 LangString CloseAndRemove ${LANG_FRENCH} "${PRODUCT} est en cours d’exécution. Fermez-le, puis supprimez-le à nouveau."
+LangString AnotherSetup ${LANG_FRENCH} "Un autre programme d’installation ou de désinstallation de ${PRODUCT} est en cours d’exécution. Attendez qu’il ait terminé, puis choisissez « Réessayer »."
+LangString NotAFolder ${LANG_FRENCH} "${PRODUCT} ne peut pas être installé dans « $RefusedFolder » : indiquez le chemin complet d’un dossier, par exemple C:\Apps\${PRODUCT}."
+LangString FolderTooLong ${LANG_FRENCH} "Le chemin du dossier indiqué compte $RefusedLength caractères : les programmes de ${PRODUCT} ne pourraient pas démarrer depuis un dossier dont le chemin dépasse ${MAX_FOLDER_LENGTH} caractères."
+LangString CannotWrite ${LANG_FRENCH} "Windows ne permet pas à ${PRODUCT} de modifier $BlockedFile (erreur $BlockedError). Rendez le fichier modifiable, puis choisissez « Réessayer »."
+LangString UpdateForEveryone ${LANG_FRENCH} "${PRODUCT} est installé pour tous les utilisateurs, dans $PreviousFolder : seul un administrateur peut le mettre à jour."
 
 !insertmacro MUI_LANGUAGE Spanish
 LangString CloseAndRetry ${LANG_SPANISH} "${PRODUCT} se está ejecutando. Ciérralo y elige «Reintentar»."
@@ -35,6 +50,11 @@ LangString ShortcutComment ${LANG_SPANISH} "El salario de cada periodo, bruto y 
 LangString NoInstallation ${LANG_SPANISH} "No hay ninguna instalación de ${PRODUCT} en $INSTDIR."
 LangString ForEveryone ${LANG_SPANISH} "${PRODUCT} se instaló para todos los usuarios: solo un administrador puede quitarlo."
 LangString CloseAndRemove ${LANG_SPANISH} "${PRODUCT} se está ejecutando. Ciérralo y vuelve a quitarlo."
+LangString AnotherSetup ${LANG_SPANISH} "Se está ejecutando otro instalador o desinstalador de ${PRODUCT}. Espera a que termine y elige «Reintentar»."
+LangString NotAFolder ${LANG_SPANISH} "${PRODUCT} no se puede instalar en «$RefusedFolder»: indica la ruta completa de una carpeta, como C:\Apps\${PRODUCT}."
+LangString FolderTooLong ${LANG_SPANISH} "La ruta de la carpeta indicada tiene $RefusedLength caracteres: los programas de ${PRODUCT} no podrían iniciarse desde una carpeta cuya ruta tenga más de ${MAX_FOLDER_LENGTH} caracteres."
+LangString CannotWrite ${LANG_SPANISH} "Windows no permite que ${PRODUCT} modifique $BlockedFile (error $BlockedError). Haz que el archivo se pueda escribir y elige «Reintentar»."
+LangString UpdateForEveryone ${LANG_SPANISH} "${PRODUCT} está instalado para todos los usuarios, en $PreviousFolder: solo un administrador puede actualizarlo."
 
 !insertmacro MUI_LANGUAGE Italian
 LangString CloseAndRetry ${LANG_ITALIAN} "${PRODUCT} è in esecuzione. Chiudilo, poi scegli «Riprova»."
@@ -43,6 +63,11 @@ LangString ShortcutComment ${LANG_ITALIAN} "Lo stipendio per ogni periodo, lordo
 LangString NoInstallation ${LANG_ITALIAN} "Non c'è nessuna installazione di ${PRODUCT} in $INSTDIR."
 LangString ForEveryone ${LANG_ITALIAN} "${PRODUCT} è stato installato per tutti gli utenti: solo un amministratore può rimuoverlo."
 LangString CloseAndRemove ${LANG_ITALIAN} "${PRODUCT} è in esecuzione. Chiudilo, poi rimuovilo di nuovo."
+LangString AnotherSetup ${LANG_ITALIAN} "È in esecuzione un altro programma di installazione o disinstallazione di ${PRODUCT}. Attendi che finisca, poi scegli «Riprova»."
+LangString NotAFolder ${LANG_ITALIAN} "${PRODUCT} non può essere installato in «$RefusedFolder»: indica il percorso completo di una cartella, ad esempio C:\Apps\${PRODUCT}."
+LangString FolderTooLong ${LANG_ITALIAN} "Il percorso della cartella indicata è lungo $RefusedLength caratteri: i programmi di ${PRODUCT} non potrebbero avviarsi da una cartella il cui percorso supera ${MAX_FOLDER_LENGTH} caratteri."
+LangString CannotWrite ${LANG_ITALIAN} "Windows non consente a ${PRODUCT} di modificare $BlockedFile (errore $BlockedError). Rendi il file scrivibile, poi scegli «Riprova»."
+LangString UpdateForEveryone ${LANG_ITALIAN} "${PRODUCT} è installato per tutti gli utenti, in $PreviousFolder: solo un amministratore può aggiornarlo."
 
 !insertmacro MUI_LANGUAGE PortugueseBR
 LangString CloseAndRetry ${LANG_PORTUGUESEBR} "O ${PRODUCT} está em execução. Feche-o e escolha “Repetir”."
@@ -51,6 +76,11 @@ LangString ShortcutComment ${LANG_PORTUGUESEBR} "O salário de cada período, br
 LangString NoInstallation ${LANG_PORTUGUESEBR} "Não há nenhuma instalação do ${PRODUCT} em $INSTDIR."
 LangString ForEveryone ${LANG_PORTUGUESEBR} "O ${PRODUCT} foi instalado para todos os usuários: só um administrador pode removê-lo."
 LangString CloseAndRemove ${LANG_PORTUGUESEBR} "O ${PRODUCT} está em execução. Feche-o e remova-o novamente."
+LangString AnotherSetup ${LANG_PORTUGUESEBR} "Outro instalador ou desinstalador do ${PRODUCT} está em execução. Aguarde até que ele termine e escolha “Repetir”."
+LangString NotAFolder ${LANG_PORTUGUESEBR} "O ${PRODUCT} não pode ser instalado em “$RefusedFolder”: informe o caminho completo de uma pasta, como C:\Apps\${PRODUCT}."
+LangString FolderTooLong ${LANG_PORTUGUESEBR} "O caminho da pasta informada tem $RefusedLength caracteres: os programas do ${PRODUCT} não poderiam ser iniciados de uma pasta cujo caminho tenha mais de ${MAX_FOLDER_LENGTH} caracteres."
+LangString CannotWrite ${LANG_PORTUGUESEBR} "O Windows não permite que o ${PRODUCT} altere $BlockedFile (erro $BlockedError). Torne o arquivo gravável e escolha “Repetir”."
+LangString UpdateForEveryone ${LANG_PORTUGUESEBR} "O ${PRODUCT} está instalado para todos os usuários, em $PreviousFolder: só um administrador pode atualizá-lo."
 
 !insertmacro MUI_LANGUAGE Dutch
 LangString CloseAndRetry ${LANG_DUTCH} "${PRODUCT} is actief. Sluit het en kies daarna ‘Opnieuw’."
@@ -59,6 +89,11 @@ LangString ShortcutComment ${LANG_DUTCH} "Het loon voor elke periode, bruto en n
 LangString NoInstallation ${LANG_DUTCH} "Er is geen installatie van ${PRODUCT} in $INSTDIR."
 LangString ForEveryone ${LANG_DUTCH} "${PRODUCT} is voor alle gebruikers geïnstalleerd: alleen een beheerder kan het verwijderen."
 LangString CloseAndRemove ${LANG_DUTCH} "${PRODUCT} is actief. Sluit het en verwijder het daarna opnieuw."
+LangString AnotherSetup ${LANG_DUTCH} "Er is al een ander installatie- of verwijderprogramma van ${PRODUCT} actief. Wacht tot het klaar is en kies daarna ‘Opnieuw’."
+LangString NotAFolder ${LANG_DUTCH} "${PRODUCT} kan niet in ‘$RefusedFolder’ worden geïnstalleerd: geef het volledige pad van een map op, zoals C:\Apps\${PRODUCT}."
+LangString FolderTooLong ${LANG_DUTCH} "Het pad van de opgegeven map is $RefusedLength tekens lang: de programma's van ${PRODUCT} kunnen niet starten vanuit een map waarvan het pad langer is dan ${MAX_FOLDER_LENGTH} tekens."
+LangString CannotWrite ${LANG_DUTCH} "Windows staat niet toe dat ${PRODUCT} $BlockedFile wijzigt (fout $BlockedError). Maak het bestand beschrijfbaar en kies daarna ‘Opnieuw’."
+LangString UpdateForEveryone ${LANG_DUTCH} "${PRODUCT} is voor alle gebruikers geïnstalleerd, in $PreviousFolder: alleen een beheerder kan het bijwerken."
 
 !insertmacro MUI_LANGUAGE Polish
 LangString CloseAndRetry ${LANG_POLISH} "Program ${PRODUCT} jest uruchomiony. Zamknij go, a następnie wybierz „Ponów próbę”."
@@ -67,6 +102,11 @@ LangString ShortcutComment ${LANG_POLISH} "Płaca za każdy okres, brutto i nett
 LangString NoInstallation ${LANG_POLISH} "W folderze $INSTDIR nie ma instalacji programu ${PRODUCT}."
 LangString ForEveryone ${LANG_POLISH} "Program ${PRODUCT} został zainstalowany dla wszystkich użytkowników: tylko administrator może go usunąć."
 LangString CloseAndRemove ${LANG_POLISH} "Program ${PRODUCT} jest uruchomiony. Zamknij go, a następnie usuń go ponownie."
+LangString AnotherSetup ${LANG_POLISH} "Działa już inny instalator lub deinstalator programu ${PRODUCT}. Poczekaj, aż się zakończy, a następnie wybierz „Ponów próbę”."
+LangString NotAFolder ${LANG_POLISH} "Nie można zainstalować programu ${PRODUCT} w folderze „$RefusedFolder”: podaj pełną ścieżkę folderu, na przykład C:\Apps\${PRODUCT}."
+LangString FolderTooLong ${LANG_POLISH} "Długość ścieżki podanego folderu: $RefusedLength. Programy ${PRODUCT} nie mogłyby się uruchomić z folderu o ścieżce dłuższej niż ${MAX_FOLDER_LENGTH} znaków."
+LangString CannotWrite ${LANG_POLISH} "System Windows nie pozwala programowi ${PRODUCT} zmienić pliku $BlockedFile (błąd $BlockedError). Zezwól na zapis pliku, a następnie wybierz „Ponów próbę”."
+LangString UpdateForEveryone ${LANG_POLISH} "Program ${PRODUCT} jest zainstalowany dla wszystkich użytkowników, w folderze $PreviousFolder: tylko administrator może go zaktualizować."
 
 !insertmacro MUI_LANGUAGE Russian
 LangString CloseAndRetry ${LANG_RUSSIAN} "Программа ${PRODUCT} запущена. Закройте её и нажмите «Повтор»."
@@ -75,6 +115,11 @@ LangString ShortcutComment ${LANG_RUSSIAN} "Доход за любой пери�
 LangString NoInstallation ${LANG_RUSSIAN} "В папке $INSTDIR нет установленной программы ${PRODUCT}."
 LangString ForEveryone ${LANG_RUSSIAN} "Программа ${PRODUCT} установлена для всех пользователей: удалить её может только администратор."
 LangString CloseAndRemove ${LANG_RUSSIAN} "Программа ${PRODUCT} запущена. Закройте её и удалите ещё раз."
+LangString AnotherSetup ${LANG_RUSSIAN} "Уже запущена другая программа установки или удаления ${PRODUCT}. Дождитесь её завершения и нажмите «Повтор»."
+LangString NotAFolder ${LANG_RUSSIAN} "Программу ${PRODUCT} нельзя установить в папку «$RefusedFolder»: укажите полный путь к папке, например C:\Apps\${PRODUCT}."
+LangString FolderTooLong ${LANG_RUSSIAN} "Длина пути указанной папки: $RefusedLength. Программы ${PRODUCT} не смогут запуститься из папки, путь к которой длиннее ${MAX_FOLDER_LENGTH} символов."
+LangString CannotWrite ${LANG_RUSSIAN} "Windows не позволяет программе ${PRODUCT} изменить файл $BlockedFile (ошибка $BlockedError). Разрешите запись в файл и нажмите «Повтор»."
+LangString UpdateForEveryone ${LANG_RUSSIAN} "Программа ${PRODUCT} установлена для всех пользователей, в папке $PreviousFolder: обновить её может только администратор."
 
 !insertmacro MUI_LANGUAGE Japanese
 LangString CloseAndRetry ${LANG_JAPANESE} "${PRODUCT} が実行中です。終了してから [再試行] を選んでください。"
@@ -83,6 +128,11 @@ LangString ShortcutComment ${LANG_JAPANESE} "あらゆる期間の給与、総�
 LangString NoInstallation ${LANG_JAPANESE} "$INSTDIR には ${PRODUCT} がインストールされていません。"
 LangString ForEveryone ${LANG_JAPANESE} "${PRODUCT} はすべてのユーザー向けにインストールされています。削除できるのは管理者だけです。"
 LangString CloseAndRemove ${LANG_JAPANESE} "${PRODUCT} が実行中です。終了してから、もう一度削除してください。"
+LangString AnotherSetup ${LANG_JAPANESE} "${PRODUCT} の別のインストーラーまたはアンインストーラーが実行中です。終了するまで待ってから [再試行] を選んでください。"
+LangString NotAFolder ${LANG_JAPANESE} "${PRODUCT} を「$RefusedFolder」にインストールすることはできません。C:\Apps\${PRODUCT} のように、フォルダーの完全なパスを指定してください。"
+LangString FolderTooLong ${LANG_JAPANESE} "指定されたフォルダーのパスは $RefusedLength 文字です。パスが ${MAX_FOLDER_LENGTH} 文字を超えるフォルダーからは、${PRODUCT} のプログラムを起動できません。"
+LangString CannotWrite ${LANG_JAPANESE} "Windows が ${PRODUCT} による $BlockedFile の変更を許可していません (エラー $BlockedError)。ファイルを書き込み可能にしてから [再試行] を選んでください。"
+LangString UpdateForEveryone ${LANG_JAPANESE} "${PRODUCT} はすべてのユーザー向けに $PreviousFolder にインストールされています。更新できるのは管理者だけです。"
 
 !insertmacro MUI_LANGUAGE SimpChinese
 LangString CloseAndRetry ${LANG_SIMPCHINESE} "${PRODUCT} 正在运行。请将其关闭，然后选择“重试”。"
@@ -91,6 +141,11 @@ LangString ShortcutComment ${LANG_SIMPCHINESE} "各个周期的工资，税前�
 LangString NoInstallation ${LANG_SIMPCHINESE} "$INSTDIR 中没有安装 ${PRODUCT}。"
 LangString ForEveryone ${LANG_SIMPCHINESE} "${PRODUCT} 是为所有用户安装的：只有管理员才能将其删除。"
 LangString CloseAndRemove ${LANG_SIMPCHINESE} "${PRODUCT} 正在运行。请将其关闭，然后再次删除。"
+LangString AnotherSetup ${LANG_SIMPCHINESE} "${PRODUCT} 的另一个安装程序或卸载程序正在运行。请等待它完成，然后选择“重试”。"
+LangString NotAFolder ${LANG_SIMPCHINESE} "无法将 ${PRODUCT} 安装到“$RefusedFolder”：请提供文件夹的完整路径，例如 C:\Apps\${PRODUCT}。"
+LangString FolderTooLong ${LANG_SIMPCHINESE} "指定的文件夹路径长 $RefusedLength 个字符：文件夹的路径超过 ${MAX_FOLDER_LENGTH} 个字符时，${PRODUCT} 的程序无法启动。"
+LangString CannotWrite ${LANG_SIMPCHINESE} "Windows 不允许 ${PRODUCT} 更改 $BlockedFile（错误 $BlockedError）。请使该文件可写，然后选择“重试”。"
+LangString UpdateForEveryone ${LANG_SIMPCHINESE} "${PRODUCT} 是为所有用户安装的，位于 $PreviousFolder：只有管理员才能更新它。"
 
 !insertmacro MUI_LANGUAGE Arabic
 LangString CloseAndRetry ${LANG_ARABIC} "${PRODUCT} قيد التشغيل. أغلقه ثم اختر «إعادة المحاولة»."
@@ -99,6 +154,11 @@ LangString ShortcutComment ${LANG_ARABIC} "الأجر لكل فترة، إجما
 LangString NoInstallation ${LANG_ARABIC} "لا يوجد تثبيت لـ ${PRODUCT} في $INSTDIR."
 LangString ForEveryone ${LANG_ARABIC} "ثُبّت ${PRODUCT} لجميع المستخدمين: لا يمكن إزالته إلا لمسؤول."
 LangString CloseAndRemove ${LANG_ARABIC} "${PRODUCT} قيد التشغيل. أغلقه ثم أزله مرة أخرى."
+LangString AnotherSetup ${LANG_ARABIC} "يعمل برنامج آخر لتثبيت ${PRODUCT} أو إزالته. انتظر حتى ينتهي ثم اختر «إعادة المحاولة»."
+LangString NotAFolder ${LANG_ARABIC} "لا يمكن تثبيت ${PRODUCT} في «$RefusedFolder»: أدخل المسار الكامل لمجلد، مثل C:\Apps\${PRODUCT}."
+LangString FolderTooLong ${LANG_ARABIC} "طول مسار المجلد المحدد: $RefusedLength. لا يمكن تشغيل برامج ${PRODUCT} من مجلد يزيد طول مساره على ${MAX_FOLDER_LENGTH} حرفًا."
+LangString CannotWrite ${LANG_ARABIC} "لا يسمح Windows لـ ${PRODUCT} بتغيير $BlockedFile (الخطأ $BlockedError). اجعل الملف قابلًا للكتابة ثم اختر «إعادة المحاولة»."
+LangString UpdateForEveryone ${LANG_ARABIC} "${PRODUCT} مثبّت لجميع المستخدمين في $PreviousFolder: لا يمكن تحديثه إلا لمسؤول."
 
 !insertmacro MUI_LANGUAGE Hebrew
 LangString CloseAndRetry ${LANG_HEBREW} "${PRODUCT} פועל. סגרו אותו ובחרו $\"נסה שוב$\"."
@@ -107,3 +167,8 @@ LangString ShortcutComment ${LANG_HEBREW} "השכר לכל תקופה, ברוט�
 LangString NoInstallation ${LANG_HEBREW} "אין התקנה של ${PRODUCT} בתיקייה $INSTDIR."
 LangString ForEveryone ${LANG_HEBREW} "${PRODUCT} הותקן עבור כל המשתמשים: רק מנהל מערכת יכול להסיר אותו."
 LangString CloseAndRemove ${LANG_HEBREW} "${PRODUCT} פועל. סגרו אותו ואז הסירו אותו שוב."
+LangString AnotherSetup ${LANG_HEBREW} "תוכנית התקנה או הסרה אחרת של ${PRODUCT} פועלת. המתינו עד שתסתיים ובחרו $\"נסה שוב$\"."
+LangString NotAFolder ${LANG_HEBREW} "לא ניתן להתקין את ${PRODUCT} בתיקייה $\"$RefusedFolder$\": ציינו נתיב מלא של תיקייה, למשל C:\Apps\${PRODUCT}."
+LangString FolderTooLong ${LANG_HEBREW} "אורך הנתיב של התיקייה שצוינה: $RefusedLength. התוכניות של ${PRODUCT} לא יוכלו לפעול מתיקייה שהנתיב שלה ארוך מ-${MAX_FOLDER_LENGTH} תווים."
+LangString CannotWrite ${LANG_HEBREW} "Windows אינו מאפשר ל-${PRODUCT} לשנות את $BlockedFile (שגיאה $BlockedError). הפכו את הקובץ לניתן לכתיבה ובחרו $\"נסה שוב$\"."
+LangString UpdateForEveryone ${LANG_HEBREW} "${PRODUCT} מותקן עבור כל המשתמשים בתיקייה $PreviousFolder: רק מנהל מערכת יכול לעדכן אותו."

@@ -50,7 +50,7 @@ QString AccessibleLineEdit::text(QAccessible::Text t) const {
 
 void AccessibleLineEdit::setText(QAccessible::Text t, const QString& text) {
     if (t == QAccessible::Value) {
-        lineEdit()->setText(text);
+        WriteUsersText(text);
     } else {
         QAccessibleWidget::setText(t, text);
     }
@@ -210,8 +210,15 @@ void AccessibleLineEdit::insertText(int offset, const QString& text) {
 void AccessibleLineEdit::replaceText(int startOffset, int endOffset, const QString& text) {
     const QString old = lineEdit()->text();
     if (IsRange(startOffset, endOffset, old.size())) {
-        lineEdit()->setText(old.left(startOffset) + text + old.mid(endOffset));
+        WriteUsersText(old.left(startOffset) + text + old.mid(endOffset));
     }
+}
+
+void AccessibleLineEdit::WriteUsersText(const QString& text) {
+    lineEdit()->setText(text);
+    // A text that assistive technology writes is the user's, read when the field is left as a
+    // typed one is; setText alone marks it as the program's.
+    lineEdit()->setModified(true);
 }
 
 const QTextLayout& AccessibleLineEdit::laidOutText() const {

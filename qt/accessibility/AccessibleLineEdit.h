@@ -55,6 +55,8 @@ public:
 
 private:
     QLineEdit* lineEdit() const;
+    // Writes a text that assistive technology gives the box, as the user's edit.
+    void WriteUsersText(const QString& text);
 
     // The piece of the text that find gives at offset (or at the caret), with its range.
     using SegmentFinder = TextSegment (*)(const QString&, QAccessible::TextBoundaryType, int);

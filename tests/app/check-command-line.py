@@ -136,10 +136,10 @@ CASES = [
 
     # Command lines that ask for nothing the program can do.
     (["--tax", "15"], "",
-     "paytrove: --tax needs one of --hourly, --daily, --weekly, --monthly and --yearly\n" +
+     "paytrove: --tax needs one of --hourly, --daily, --weekly, --monthly or --yearly\n" +
      HINT, 2),
     (["--hourly", "1", "--yearly", "2"], "",
-     "paytrove: give only one of --hourly, --daily, --weekly, --monthly and --yearly\n" +
+     "paytrove: give only one of --hourly, --daily, --weekly, --monthly or --yearly\n" +
      HINT, 2),
     (["--hourly", "1", "--tax", "2", "--tax", "3"], "", "paytrove: give --tax only once\n" +
      HINT, 2),

@@ -57,7 +57,19 @@ def printed(words, amounts, label):
 def rejected(words, amount, place):
     text = words.ngettext("amount %s rejected at character %s",
                           "amount %s rejected at character %s", place)
-    return "paytrove: " + text.replace("%s", f'"{amount}"', 1).replace("%s", str(place), 1) + "\n"
+    quoted = (words.pgettext("opening quotation mark", '"') + amount +
+              words.pgettext("closing quotation mark", '"'))
+    return "paytrove: " + text.replace("%s", quoted, 1).replace("%s", str(place), 1) + "\n"
+
+
+# What the C library writes for the characters Latin-1 lacks.
+LATIN_1_STAND_INS = {"€": "EUR", "„": ",,", "“": '"'}
+
+
+def in_latin_1(text):
+    for character, stand_in in LATIN_1_STAND_INS.items():
+        text = text.replace(character, stand_in)
+    return text
 
 
 DOLLARS = ("$21.25", "$170.00", "$850.00", "$3,683.33", "$44,200.00")
@@ -81,8 +93,7 @@ LINUX = [
     ({"LC_ALL": "xx_YY.UTF-8"}, None, PLAIN, "utf-8"),
     ({"LANGUAGE": "de", "LC_ALL": "xx_YY.UTF-8"}, None, PLAIN, "utf-8"),
     # German in Latin-1, with the locale's own currency symbol.
-    ({"LC_ALL": "de_DE.ISO-8859-1"}, "de", tuple(a.replace("€", "EUR") for a in EUROS),
-     "latin-1"),
+    ({"LC_ALL": "de_DE.ISO-8859-1"}, "de", tuple(in_latin_1(a) for a in EUROS), "latin-1"),
 ]
 
 # Wine takes the Windows user's language and regional format from LC_ALL.
@@ -118,9 +129,12 @@ class Languages(unittest.TestCase):
                     (result.stdout.decode(character_set), result.stderr, result.returncode),
                     (printed(words, amounts, "Net Income"), b"", 0))
                 result = run(["--hourly", "1x"], settings)
+                refusal = rejected(words, "1x", 2)
+                if character_set == "latin-1":
+                    refusal = in_latin_1(refusal)
                 self.assertEqual(
                     (result.stdout, result.stderr.decode(character_set), result.returncode),
-                    (b"", rejected(words, "1x", 2), 2))
+                    (b"", refusal, 2))
 
 
 if __name__ == "__main__":

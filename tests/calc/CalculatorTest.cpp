@@ -38,7 +38,8 @@ protected:
 
     // An accepted amount, so that there is a salary to work on.
     void EnterSalary(char period, const char* amount) {
-        ASSERT_TRUE(calculator.Recalculate(Lettered(period), amount, "").amounts) << amount;
+        ASSERT_TRUE(calculator.Recalculate(Lettered(period), amount, FieldEdit::edited, "").amounts)
+            << amount;
     }
 
     FixedCurrencySettings settings;
@@ -71,7 +72,8 @@ TEST_F(CalculatorTest, ConvertsAnEntryIntoAllFivePeriods) {
     for (const GrossFigureCase& row : grossFigureCases) {
         SCOPED_TRACE(row.entry);
         calculator.Start();
-        const Outcome outcome = calculator.Recalculate(Lettered(row.period), row.entry, "");
+        const Outcome outcome =
+            calculator.Recalculate(Lettered(row.period), row.entry, FieldEdit::edited, "");
         ExpectOutcome(outcome,
                       Texts{row.texts[0], row.texts[1], row.texts[2], row.texts[3], row.texts[4]},
                       blank, "Gross Income");
@@ -83,7 +85,7 @@ TEST_F(CalculatorTest, ConvertsAnEntryIntoAllFivePeriods) {
 TEST_F(CalculatorTest, ReadsOnlyTheFirst255CharactersOfAnEntry) {
     const std::string entry = std::string(250, ' ') + "12345678";
     ExpectOutcome(
-        calculator.Recalculate(Period::hourly, entry, ""),
+        calculator.Recalculate(Period::hourly, entry, FieldEdit::edited, ""),
         Texts{"$12,345.00", "$98,760.00", "$493,800.00", "$2,139,800.00", "$25,677,600.00"}, blank,
         "Gross Income");
 }
@@ -105,7 +107,8 @@ TEST_F(CalculatorTest, RejectedEntriesOnlyBlankTheStatusLine) {
     const GrossFigures before = calculator.Gross();
     for (const RejectionCase& row : rejectionCases) {
         SCOPED_TRACE(row.text);
-        const Outcome outcome = calculator.Recalculate(Period::daily, row.text, "15");
+        const Outcome outcome =
+            calculator.Recalculate(Period::daily, row.text, FieldEdit::edited, "15");
         ExpectOutcome(outcome, std::nullopt, blank, std::nullopt);
         EXPECT_EQ(outcome.rejectedAt, row.position);
         EXPECT_EQ(calculator.Gross(), before);
@@ -113,10 +116,51 @@ TEST_F(CalculatorTest, RejectedEntriesOnlyBlankTheStatusLine) {
 }
 
 TEST_F(CalculatorTest, RejectedEntryBeforeAnySalaryLeavesNone) {
-    const Outcome outcome = calculator.Recalculate(Period::hourly, "", "");
+    const Outcome outcome = calculator.Recalculate(Period::hourly, "", FieldEdit::edited, "");
     ExpectOutcome(outcome, std::nullopt, blank, std::nullopt);
     EXPECT_EQ(outcome.rejectedAt, 1u);
     EXPECT_FALSE(calculator.SalaryValid());
+}
+
+// What the window shows under the C locale's settings: no symbol, no decimals.
+const CurrencySettings cLocale{"", 0, 0, ",", ".", 0};
+
+struct UneditedCase {
+    CurrencySettings settings;
+    std::string entry;
+};
+
+// The program's own texts that read as entries: all of them without a symbol, and from
+// 10^18 on the E-notation under any settings.
+const UneditedCase uneditedCases[] = {
+    {cLocale, "10"},
+    {cLocale, "10.5"},
+    {TestCurrencySettings(), "1e20"},
+};
+
+TEST_F(CalculatorTest, LeavingAFieldTheProgramWroteChangesNothing) {
+    for (const UneditedCase& row : uneditedCases) {
+        SCOPED_TRACE(row.entry);
+        ProcessCurrencySettings() = row.settings;
+        calculator.Start();
+        const Texts shown =
+            *calculator.Recalculate(Period::hourly, row.entry, FieldEdit::edited, "10").amounts;
+        const GrossFigures gross = calculator.Gross();
+        for (Period period : allPeriods) {
+            ExpectOutcome(
+                calculator.Recalculate(period, shown[IndexOf(period)], FieldEdit::unedited, "10"),
+                std::nullopt, blank, std::nullopt);
+            EXPECT_EQ(calculator.Gross(), gross);
+        }
+    }
+}
+
+TEST_F(CalculatorTest, AnEditedFieldIsReadEvenWhereItHoldsWhatTheProgramWrote) {
+    ProcessCurrencySettings() = cLocale;
+    ASSERT_EQ(calculator.Recalculate(Period::hourly, "10", FieldEdit::edited, "10").amounts,
+              (Texts{"9", "72", "360", "1,560", "18,720"}));
+    ExpectOutcome(calculator.Recalculate(Period::hourly, "9", FieldEdit::edited, "10"),
+                  Texts{"8", "65", "324", "1,404", "16,848"}, blank, "Net Income");
 }
 
 struct OverflowCase {
@@ -139,15 +183,16 @@ TEST_F(CalculatorTest, AnOverflowingEntryChangesNothingButTheStatusLine) {
         SCOPED_TRACE(row.entry);
         EnterSalary('H', "10");
         const GrossFigures before = calculator.Gross();
-        ExpectOutcome(calculator.Recalculate(Lettered(row.period), row.entry, "15"), std::nullopt,
-                      blank, std::nullopt, false, overflow);
+        ExpectOutcome(
+            calculator.Recalculate(Lettered(row.period), row.entry, FieldEdit::edited, "15"),
+            std::nullopt, blank, std::nullopt, false, overflow);
         EXPECT_EQ(calculator.Gross(), before);
         EXPECT_TRUE(calculator.SalaryValid());
     }
 }
 
 TEST_F(CalculatorTest, AFirstEntryThatOverflowsLeavesNoSalary) {
-    calculator.Recalculate(Period::hourly, "1e35", "");
+    calculator.Recalculate(Period::hourly, "1e35", FieldEdit::edited, "");
     EXPECT_FALSE(calculator.SalaryValid());
     EXPECT_EQ(calculator.Gross(), GrossFigures{});
     ExpectOutcome(calculator.TaxChange(""), std::nullopt, "Salary data isn't valid.", std::nullopt,
@@ -202,7 +247,7 @@ TEST_F(CalculatorTest, AnEmptyBracketShowsGrossAgain) {
 }
 
 TEST_F(CalculatorTest, AnEntryWithABracketEndsInNetAmounts) {
-    ExpectOutcome(calculator.Recalculate(Period::hourly, "10", "15"),
+    ExpectOutcome(calculator.Recalculate(Period::hourly, "10", FieldEdit::edited, "15"),
                   Texts{"$8.50", "$68.00", "$340.00", "$1,473.33", "$17,680.00"}, blank,
                   "Net Income");
     EXPECT_EQ(FromFigure(calculator.Gross()[0]), 10.0_ext);
@@ -227,7 +272,7 @@ TEST_F(CalculatorTest, RejectedBracketsAreReportedWithABeep) {
 }
 
 TEST_F(CalculatorTest, AnEntryWithARejectedBracketLeavesGrossLabelled) {
-    ExpectOutcome(calculator.Recalculate(Period::daily, "100", "15%"), daily100,
+    ExpectOutcome(calculator.Recalculate(Period::daily, "100", FieldEdit::edited, "15%"), daily100,
                   "15% is not a valid entry.", "Gross Income", true);
     EXPECT_TRUE(calculator.SalaryValid());
 }
@@ -255,8 +300,8 @@ TEST_F(CalculatorTest, BracketErrorsEndTheCalculation) {
         ExpectOutcome(calculator.TaxChange(row.bracket), std::nullopt, blank, std::nullopt, false,
                       row.error);
         // After an accepted entry the gross amounts stay, labelled as such.
-        ExpectOutcome(calculator.Recalculate(Period::daily, "100", row.bracket), daily100, blank,
-                      "Gross Income", false, row.error);
+        ExpectOutcome(calculator.Recalculate(Period::daily, "100", FieldEdit::edited, row.bracket),
+                      daily100, blank, "Gross Income", false, row.error);
     }
 }
 

@@ -76,7 +76,7 @@ TEST(RoomForCaptions, WhatFitsItsRoomLeavesTheLayoutAsItIs) {
     }
 }
 
-TEST(RoomForCaptions, ALongerCaptionMovesTheColumnsRightOfItAndWidensTheWindow) {
+TEST(RoomForCaptions, ALongerTextMovesTheColumnsRightOfItAndWidensTheWindow) {
     struct Need {
         std::string_view control;
         int width;
@@ -119,6 +119,15 @@ TEST(RoomForCaptions, ALongerCaptionMovesTheColumnsRightOfItAndWidensTheWindow) 
          {{"Button", 72}},
          212,
          {{"Button", 130, 72}, {"BField", 130, 50}}},
+        {"a field whose text fits keeps its width", {{"AField", 30}}, 200, {{"AField", 40, 50}}},
+        {"a field whose text does not fit widens and moves the columns right of it",
+         {{"AField", 62}},
+         212,
+         {{"AField", 40, 62},
+          {"CField", 40, 50},
+          {"B", 112, 20},
+          {"BField", 142, 50},
+          {"Button", 142, 60}}},
         {"a caption with nothing on its right reaches near its container's edge",
          {{"Inside", 92}},
          200,

@@ -97,8 +97,8 @@ Expected FromOutcome(const CalculatorView& before, const Calculator& calculator,
 
 Expected EntryLeft(const CalculatorView& before, std::size_t period, AsShown asShown) {
     Calculator calculator = before.calculator;
-    const Outcome outcome =
-        calculator.Recalculate(allPeriods[period], before.periods[period], before.tax);
+    const Outcome outcome = calculator.Recalculate(allPeriods[period], before.periods[period],
+                                                   before.edits[period], before.tax);
     return FromOutcome(before, calculator, outcome, "entry", asShown);
 }
 
@@ -198,6 +198,17 @@ StepVerdict CheckStep(const CalculatorView& before, const CalculatorView& after,
             Compare(problems, fieldNames[p], after.periods[p], (*expected.fields)[p]);
         } else if (fieldNames[p] != edited) {
             Compare(problems, fieldNames[p], after.periods[p], before.periods[p]);
+        }
+        // What the program writes is its own until the user types; whether typing changed the
+        // text at all, the control knows.
+        const std::optional<FieldEdit> edit = expected.fields ? FieldEdit::unedited
+                                              : fieldNames[p] != edited
+                                                  ? before.edits[p]
+                                                  : std::optional<FieldEdit>();
+        if (edit && after.edits[p] != *edit) {
+            problems.push_back(std::string(fieldNames[p]) + (after.edits[p] == FieldEdit::edited
+                                                                 ? " counts as edited"
+                                                                 : " counts as unedited"));
         }
     }
     if (edited != "Tax") {

@@ -18,6 +18,9 @@ namespace monkey {
 // the window hands them to the calculator.
 struct CalculatorView {
     std::array<std::string, periodCount> periods; // Hrly, Dly, Wkly, Mnthly, Yrly
+    // Whether the user has changed each period field since the program wrote it, as the
+    // control tells.
+    std::array<FieldEdit, periodCount> edits{};
     std::string tax;
     std::string status;
     std::string flag;

@@ -6,6 +6,7 @@
 #include "AboutWindow.h"
 #include "CalculatorDesign.h"
 #include "CalculatorWindow.h"
+#include "LocaleCurrencySettings.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -262,6 +263,45 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), MainForm->Wkly);
         QCOMPARE(StatusLine(), QString(" "));
         QCOMPARE(MainForm->Dly->text(), QString("$80.00"));
+    }
+
+    // Where the program's own texts read as entries: without a currency symbol or decimals
+    // (the C locale), and in E-notation under any locale.
+    void roundsOfTabChangeNoAmount_data() {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("hourly");
+        QTest::addColumn<QString>("bracket");
+        QTest::newRow("C.UTF-8, net") << QByteArray("C.UTF-8") << "10"
+                                      << "10";
+        QTest::newRow("C.UTF-8, rounded") << QByteArray("C.UTF-8") << "10.5"
+                                          << "";
+        QTest::newRow("en_US, E-notation") << QByteArray("en_US.UTF-8") << "1e20"
+                                           << "10";
+    }
+    void roundsOfTabChangeNoAmount() {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, hourly);
+        QFETCH(QString, bracket);
+        ProcessCurrencySettings() = CurrencySettingsOfLocale(locale.constData());
+        Enter(MainForm->Hrly, hourly);
+        Enter(MainForm->Tax, bracket);
+        const QStringList shown = FieldTexts();
+        const GrossFigures gross = MainForm->Model().Gross();
+        const std::size_t stops = design::TabChain(designed::window).size();
+        for (int round = 0; round < 3; ++round) {
+            for (std::size_t stop = 0; stop < stops; ++stop) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            for (std::size_t stop = 0; stop < stops; ++stop) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            }
+            QCOMPARE(FieldTexts(), shown);
+            QVERIFY(MainForm->Model().Gross() == gross);
+            QCOMPARE(StatusLine(), QString(" "));
+        }
+        // Typed again, the very text the program wrote is an entry, rounded as it shows.
+        Enter(MainForm->Hrly, shown[0]);
+        QVERIFY(MainForm->Model().Gross() != gross);
     }
 
     void leavingTheFirstFieldAtStartOnlyBlanksTheWelcome() {

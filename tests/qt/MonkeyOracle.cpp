@@ -21,6 +21,8 @@ CalculatorSnapshot TakeSnapshot() {
     CalculatorSnapshot snapshot;
     for (std::size_t period = 0; period < periodCount; ++period) {
         snapshot.periods[period] = ToCoreText(fields[period]->text());
+        snapshot.edits[period] =
+            fields[period]->isModified() ? FieldEdit::edited : FieldEdit::unedited;
     }
     snapshot.tax = ToCoreText(MainForm->Tax->text());
     snapshot.status = ToCoreText(MainForm->findChild<QLabel*>("StatusLine")->text());

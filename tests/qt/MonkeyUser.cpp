@@ -154,33 +154,6 @@ void Click(QWidget* window, QPoint point, Qt::MouseButton button) {
     QTest::mouseRelease(window->windowHandle(), button, Qt::NoModifier, point);
 }
 
-// Clicks a point of a window, at a random place of one of its controls, and tells which
-// control is under that point.
-QWidget* ClickSomewhere(MonkeyRandom& random, QWidget* window, QWidget* control, bool twice,
-                        QString& description) {
-    const QPoint at(int(random.Below(std::size_t(std::max(1, control->width())))),
-                    int(random.Below(std::size_t(std::max(1, control->height())))));
-    const QPoint point = control->mapTo(window, at);
-    QWidget* target = window->childAt(point);
-    if (target == nullptr) {
-        target = window;
-    }
-    description = QString("%1 %2 at (%3, %4), on %5")
-                      .arg(twice ? "double-clicks" : "clicks", NameOf(control))
-                      .arg(at.x())
-                      .arg(at.y())
-                      .arg(NameOf(target));
-    Click(window, point, Qt::LeftButton);
-    // The first click may have closed the window (the about window's OK).
-    if (twice && window->isVisible()) {
-        // Within the double-click time of the first click, so that this press counts as
-        // the second of a double click.
-        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
-        Click(window, point, Qt::LeftButton);
-    }
-    return target;
-}
-
 // The control among those that take the focus that a click on the clicked widget gives it
 // to: the widget itself or the control it is part of (a scroll bar of the memo, say).
 QWidget* FocusTaker(QWidget* clicked, const QList<QWidget*>& takers) {
@@ -190,6 +163,60 @@ QWidget* FocusTaker(QWidget* clicked, const QList<QWidget*>& takers) {
         }
     }
     return nullptr;
+}
+
+// What a click did: the control that took the focus, if any, and whether it pressed a button
+// (the press and the release both on it).
+struct ClickOutcome {
+    QWidget* focus = nullptr;
+    QWidget* pressed = nullptr;
+};
+
+// Clicks a point of a window, at a random place of one of its controls, once or twice, and
+// tells which of the takers took the focus and what was pressed. A press that leaves a field
+// runs its exit handler, which may move the columns for a wider amount: the release, and a
+// second click, go to whatever is under the pointer then.
+ClickOutcome ClickSomewhere(MonkeyRandom& random, QWidget* window, QWidget* control, bool twice,
+                            const QList<QWidget*>& takers, QString& description) {
+    const QPoint at(int(random.Below(std::size_t(std::max(1, control->width())))),
+                    int(random.Below(std::size_t(std::max(1, control->height())))));
+    const QPoint point = control->mapTo(window, at);
+    const auto under = [&] {
+        QWidget* widget = window->childAt(point);
+        return widget != nullptr ? widget : window;
+    };
+    description = QString("%1 %2 at (%3, %4), on %5")
+                      .arg(twice ? "double-clicks" : "clicks", NameOf(control))
+                      .arg(at.x())
+                      .arg(at.y())
+                      .arg(NameOf(under()));
+    ClickOutcome outcome;
+    for (int click = 0; click < (twice ? 2 : 1); ++click) {
+        // The first click may have closed the window (the about window's OK).
+        if (!window->isVisible()) {
+            break;
+        }
+        if (click == 1) {
+            // Within the double-click time of the first click, so that this press counts as
+            // the second of a double click.
+            QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+        }
+        QWidget* const pressedOn = under();
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::qWait(1);
+        QWidget* const releasedOn = under();
+        if (releasedOn != pressedOn) {
+            description += QString(", released on %1").arg(NameOf(releasedOn));
+        }
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+        if (QWidget* taker = FocusTaker(pressedOn, takers)) {
+            outcome.focus = taker;
+        }
+        if (releasedOn == pressedOn) {
+            outcome.pressed = pressedOn;
+        }
+    }
+    return outcome;
 }
 
 MonkeyAction InCalculator() {
@@ -345,12 +372,12 @@ MonkeyAction MonkeyUser::ClickInCalculator() {
     };
     QWidget* control = controls[qsizetype(random.Below(std::size_t(controls.size())))];
     MonkeyAction action = InCalculator();
-    QWidget* target = FocusTaker(
-        ClickSomewhere(random, MainForm, control, random.OneIn(8), action.description), TabChain());
-    if (target != nullptr) {
-        action.calculatorFocus = target;
+    const ClickOutcome clicked =
+        ClickSomewhere(random, MainForm, control, random.OneIn(8), TabChain(), action.description);
+    if (clicked.focus != nullptr) {
+        action.calculatorFocus = clicked.focus;
     }
-    if (target == MainForm->BitBtn2) {
+    if (clicked.pressed == MainForm->BitBtn2) {
         AboutShows(action);
     }
     return action;
@@ -479,13 +506,13 @@ MonkeyAction MonkeyUser::ClickInAboutBox() {
     QWidget* control = controls[qsizetype(random.Below(std::size_t(controls.size())))];
     MonkeyAction action = InAboutBox();
     action.aboutFocus = AboutBox->focusWidget();
-    QWidget* target =
-        FocusTaker(ClickSomewhere(random, AboutBox, control, random.OneIn(8), action.description),
-                   {AboutBox->OKButton, AboutBox->Memo1});
-    if (target != nullptr) {
-        action.aboutFocus = target;
+    const ClickOutcome clicked =
+        ClickSomewhere(random, AboutBox, control, random.OneIn(8),
+                       {AboutBox->OKButton, AboutBox->Memo1}, action.description);
+    if (clicked.focus != nullptr) {
+        action.aboutFocus = clicked.focus;
     }
-    if (target == AboutBox->OKButton) {
+    if (clicked.pressed == AboutBox->OKButton) {
         AboutHides(action);
     }
     return action;

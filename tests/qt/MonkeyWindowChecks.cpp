@@ -3,6 +3,7 @@
 #include "AboutWindow.h"
 #include "CalculatorWindow.h"
 #include "MonkeyUser.h"
+#include "UiTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -91,28 +92,75 @@ QStringList CheckAboutWindowKept(WindowsBaseline& baseline) {
     return problems;
 }
 
+namespace {
+
+// Where the text the program wrote into each field fits its laid-out width, every control
+// stands where it was laid out. Where one does not, its field widens to show it whole and moves the
+// columns right of it: each control keeps its row and its height, moves only rightwards, as far as
+// the others of its column, and only a field changes its width, never below the laid-out one.
+QStringList CheckPlaces(const WindowsBaseline& baseline, bool roomMade) {
+    QStringList problems;
+    for (const auto& [control, place] : baseline.places) {
+        const QRect now = PlaceIn(MainForm, control);
+        const auto* field = qobject_cast<const QLineEdit*>(control);
+        if (field != nullptr && !field->isModified() && WholeTextWidth(field) > field->width()) {
+            problems << NameOf(control) + " cuts its text";
+        }
+        if (!roomMade) {
+            if (now != place) {
+                problems << NameOf(control) + " moved or changed its size";
+            }
+            continue;
+        }
+        const bool widthKept =
+            field != nullptr ? now.width() >= place.width() : now.width() == place.width();
+        if (now.top() != place.top() || now.height() != place.height() ||
+            now.left() < place.left() || !widthKept) {
+            problems << NameOf(control) + " left its row or changed its size";
+        }
+        for (const auto& [other, otherPlace] : baseline.places) {
+            if (otherPlace.left() == place.left() &&
+                PlaceIn(MainForm, other).left() != now.left()) {
+                problems << NameOf(control) + " left the column of " + NameOf(other);
+            }
+        }
+    }
+    return problems;
+}
+
+} // namespace
+
 QStringList CheckWindows(WindowsBaseline& baseline, const MonkeyAction& action) {
     QStringList problems;
     TakeAboutCaptions(baseline);
+    bool roomMade = false;
     for (const auto& [control, place] : baseline.places) {
-        if (PlaceIn(MainForm, control) != place) {
-            problems << NameOf(control) + " moved or changed its size";
+        if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
+            // A field keeps the room it was given while the user types in it.
+            roomMade = roomMade || field->width() > place.width() ||
+                       (!field->isModified() && WholeTextWidth(field) > place.width());
         }
     }
+    problems << CheckPlaces(baseline, roomMade);
     for (const auto& [control, caption] : baseline.captions) {
         if (CaptionOf(control) != caption) {
             problems << NameOf(control) + " changed its text";
         }
     }
-    if (MainForm->Flag->pos() != QPoint(135, 72)) {
+    const QPoint flag = MainForm->Flag->pos();
+    if (flag.y() != 72 || flag.x() < 135 || (!roomMade && flag.x() != 135)) {
         problems << "Flag moved";
     }
-    if (MainForm->size() != baseline.calculatorSize) {
+    // The window grows for a field that needs it, and keeps that width.
+    const QSize size = MainForm->size();
+    if (size.height() != baseline.calculatorSize.height() ||
+        size.width() < baseline.calculatorSize.width() ||
+        (size.width() > baseline.calculatorSize.width() && !roomMade)) {
         problems << QString("the calculator window changed its size to %1 x %2")
                         .arg(MainForm->width())
                         .arg(MainForm->height());
     }
-    const QSize size = MainForm->size();
+    baseline.calculatorSize = size;
     if (PlaceIn(MainForm, MainForm->StatusBar) != QRect(0, size.height() - 19, size.width(), 19)) {
         problems << "the status bar no longer spans the bottom of the window";
     }

@@ -13,9 +13,10 @@
 class QWidget;
 struct MonkeyAction;
 
-// What no user action changes in the two windows: the places and sizes of the controls,
-// the captions of the labels, the about window's texts, and the calculator's size until
-// the user resizes it; and what the about window keeps from one showing to the next: its
+// What no user action changes in the two windows: the places and sizes of the controls (as
+// long as every field's text fits the field as laid out), the captions of the labels, the
+// about window's texts, and the calculator's size until the user resizes it or a field needs
+// more room; and what the about window keeps from one showing to the next: its
 // place on the screen and how far its memo is scrolled.
 struct WindowsBaseline {
     std::vector<std::pair<const QWidget*, QRect>> places;

@@ -11,6 +11,7 @@
 #include "CalculatorWindow.h"
 #include "CoreText.h"
 #include "LayoutText.h"
+#include "PictureCaption.h"
 #include "Program.h"
 #include "ProgramIdentity.h"
 
@@ -121,6 +122,7 @@ void CheckLanguage() {
     // The about window has its controls from its first showing on.
     AboutBox->show();
     CheckWindow(AboutBox, about_layout::window);
+    ExpectShown(aboutPictureCaption, AboutBox->AboutImg->toolTip(), "the picture's hint");
     AboutBox->hide();
     ExpectShown(about_layout::spokenProductName, AboutBox->ProductName->accessibleName(),
                 "the product name's accessible name");

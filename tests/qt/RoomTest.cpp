@@ -11,7 +11,9 @@
 #include "CalculatorDesign.h"
 #include "CalculatorLayout.h"
 #include "CalculatorWindow.h"
+#include "CurrencySettings.h"
 #include "FormWindow.h"
+#include "LocaleCurrencySettings.h"
 #include "LongCaptions.h"
 #include "ProgramCatalogue.h"
 
@@ -140,6 +142,20 @@ void KeepScreenshot(QWidget* window, const char* name) {
     if (!folder.isEmpty()) {
         window->grab().save(folder + "/" + name + ".png");
     }
+}
+
+// The period fields' places, their left edges counted from the window's leading edge (the
+// right one, right to left).
+std::vector<QRect> FieldsFromLeadingEdge() {
+    std::vector<QRect> places;
+    for (const char* name : {"Hrly", "Dly", "Wkly", "Mnthly", "Yrly"}) {
+        QRect place = PlaceInWindow(MainForm->findChild<QLineEdit*>(name));
+        if (MainForm->isRightToLeft()) {
+            place.moveLeft(MainForm->width() - place.left() - place.width());
+        }
+        places.push_back(place);
+    }
+    return places;
 }
 
 bool AtDesignScale() {
@@ -304,6 +320,66 @@ private slots:
         QCOMPARE(flag->geometry().right(), rightEdge);
         QCOMPARE(MainForm->findChild<QLineEdit*>("Mnthly")->text(), QString("$1,733.33"));
         KeepScreenshot(MainForm, "calculator-rtl-amounts");
+    }
+
+    // Amounts wider than the fields as laid out are shown whole: their fields widen and the
+    // window with them; amounts that fit leave the window as it was laid out.
+    void amountsAreWholeInTheirFields_data() {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("hourly");
+        QTest::addColumn<QString>("bracket");
+        QTest::addColumn<bool>("fitsAsLaidOut");
+        QTest::newRow("en_US, fits") << QByteArray("en_US.UTF-8") << "10"
+                                     << "" << true;
+        QTest::newRow("en_US") << QByteArray("en_US.UTF-8") << "123456.78"
+                               << "" << false;
+        QTest::newRow("id_ID") << QByteArray("id_ID.UTF-8") << "50000"
+                               << "" << false;
+        QTest::newRow("ar_SA") << QByteArray("ar_SA.UTF-8") << "1234.56"
+                               << "50" << false;
+    }
+    void amountsAreWholeInTheirFields() {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, hourly);
+        QFETCH(QString, bracket);
+        QFETCH(bool, fitsAsLaidOut);
+        RestartForms();
+        ProcessCurrencySettings() = CurrencySettingsOfLocale(locale.constData());
+        const QSize laidOut = MainForm->size();
+        const std::vector<QRect> fieldsAsLaidOut = FieldsFromLeadingEdge();
+        const auto enter = [](const char* name, const QString& text) {
+            auto* field = MainForm->findChild<QLineEdit*>(name);
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+            QTest::keyClick(field, Qt::Key_Tab);
+        };
+        enter("Hrly", hourly);
+        enter("Tax", bracket);
+        for (const char* name : {"Hrly", "Dly", "Wkly", "Mnthly", "Yrly"}) {
+            const auto* field = MainForm->findChild<QLineEdit*>(name);
+            QVERIFY2(WholeTextWidth(field) <= field->width(),
+                     qPrintable(QString("%1 holds \"%2\" in %3 pixels, which needs %4")
+                                    .arg(name, field->text())
+                                    .arg(field->width())
+                                    .arg(WholeTextWidth(field))));
+        }
+        CheckRoom(MainForm, calculator_layout::window);
+        KeepScreenshot(MainForm, ("calculator-amounts-" + locale.left(5)).constData());
+        if (fitsAsLaidOut) {
+            QCOMPARE(MainForm->size(), laidOut);
+            QCOMPARE(FieldsFromLeadingEdge(), fieldsAsLaidOut);
+        } else {
+            QVERIFY(MainForm->width() > laidOut.width());
+            QCOMPARE(MainForm->height(), laidOut.height());
+            // An amount that fits again puts the fields back where they stood, from the
+            // leading edge of the window, which keeps its width.
+            const int wider = MainForm->width();
+            enter("Hrly", "1");
+            QCOMPARE(MainForm->width(), wider);
+            QCOMPARE(FieldsFromLeadingEdge(), fieldsAsLaidOut);
+        }
+        RestartForms();
     }
 
 private:

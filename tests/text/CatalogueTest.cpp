@@ -56,7 +56,7 @@ protected:
 TEST_F(CatalogueTest, TheCalculatorWritesEveryTextInTheCataloguesLanguage) {
     EXPECT_EQ(calculator.Start().statusLine, "Paytrove WELCOMES YOU");
     EXPECT_EQ(calculator.TaxChange("15").statusLine, "NO SALARY.");
-    Outcome gross = calculator.Recalculate(Period::hourly, "10", "");
+    Outcome gross = calculator.Recalculate(Period::hourly, "10", FieldEdit::edited, "");
     EXPECT_EQ(gross.grossNetLabel, "GROSS");
     EXPECT_EQ((*gross.amounts)[0], "$10.00");
     Outcome net = calculator.TaxChange("50");
@@ -67,7 +67,8 @@ TEST_F(CatalogueTest, TheCalculatorWritesEveryTextInTheCataloguesLanguage) {
     EXPECT_EQ(calculator.TaxChange("15").statusLine, " ");
     EXPECT_EQ(calculator.TaxChange("15%").statusLine, "NOT A BRACKET: 15%.");
     EXPECT_EQ(calculator.TaxChange(std::string(4090, 'x')).error, "TOO LONG, 4096 SIXES.");
-    EXPECT_EQ(calculator.Recalculate(Period::yearly, "1e40", "").error, "TOO LARGE.");
+    EXPECT_EQ(calculator.Recalculate(Period::yearly, "1e40", FieldEdit::edited, "").error,
+              "TOO LARGE.");
     EXPECT_TRUE(catalogue.RightToLeft());
     EXPECT_FALSE(English().RightToLeft());
 }
@@ -75,9 +76,10 @@ TEST_F(CatalogueTest, TheCalculatorWritesEveryTextInTheCataloguesLanguage) {
 TEST_F(CatalogueTest, AnnouncementsPutThePiecesInTheLanguagesOrder) {
     const AnnouncementTexts texts(catalogue);
     calculator.Start();
-    EXPECT_EQ(Announcement(calculator.Recalculate(Period::hourly, "10", "50"), texts),
-              "YEARLY $10,400.00, HOURLY $5.00, DAILY $40.00, WEEKLY $200.00, MONTHLY "
-              "$866.67. (NET)SWEDEN?");
+    EXPECT_EQ(
+        Announcement(calculator.Recalculate(Period::hourly, "10", FieldEdit::edited, "50"), texts),
+        "YEARLY $10,400.00, HOURLY $5.00, DAILY $40.00, WEEKLY $200.00, MONTHLY "
+        "$866.67. (NET)SWEDEN?");
     EXPECT_EQ(Announcement(calculator.TaxChange("15%"), texts), "NOT A BRACKET: 15%.");
 }
 

@@ -1,11 +1,13 @@
 #include "ErrorBoxWatcher.h"
 #include "RoomChecks.h"
+#include "WholeAmounts.h"
 #include "WindowTestSupport.h"
 
 #include "AboutWindow.h"
 #include "Bell.h"
 #include "CalculatorDesign.h"
 #include "CalculatorWindow.h"
+#include "CurrencySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,27 @@ TEST_F(CalculatorWindow, LaysOutEveryControlAtItsPlace) {
 
 TEST_F(CalculatorWindow, NoCaptionIsCutOrCovered) {
     ExpectRoomForEveryCaption(MainForm->Handle(), designed::window, CalculatorControl);
+}
+
+TEST_F(CalculatorWindow, AmountsAreWholeInTheirFields) {
+    ExpectAmountsWholeInTheirFields();
+}
+
+TEST_F(CalculatorWindow, AmountsThatFitLeaveTheLayoutAsItIs) {
+    const design::RoomyWindow roomy = DesignedWithRoom();
+    Enter(MainForm->Hrly, L"10");
+    ASSERT_EQ(FieldTexts(), tenAnHour);
+    for (const design::Control& expected : designed::controls) {
+        const RECT place = PlaceInParent(CalculatorControl(expected.name));
+        const ControlPlace roomyPlace = roomy.PlaceOf(designed::window, expected.name);
+        EXPECT_EQ(place.left, roomyPlace.left) << expected.name;
+        if (expected.kind != design::Kind::Label) {
+            EXPECT_EQ(place.right - place.left, roomyPlace.width) << expected.name;
+        }
+    }
+    RECT client;
+    GetClientRect(MainForm->Handle(), &client);
+    EXPECT_EQ(client.right, roomy.clientWidth);
 }
 
 TEST_F(CalculatorWindow, TheFontsAreTheLayoutsAtItsScale) {
@@ -216,6 +239,46 @@ TEST_F(CalculatorWindow, RejectedEntriesOnlyBlankTheStatusLine) {
         EXPECT_EQ(Text(MainForm->Flag), L"Net Income");
     }
     EXPECT_EQ(BeepsRung(), beeps);
+}
+
+TEST_F(CalculatorWindow, RoundsOfTabChangeNoAmount) {
+    // Where the program's own texts read as entries: without a currency symbol or decimals,
+    // as under the C locale, and in E-notation under any settings.
+    struct Case {
+        CurrencySettings settings;
+        std::wstring hourly;
+        std::wstring bracket;
+    };
+    const CurrencySettings noSymbol{"", 0, 0, ",", ".", 0};
+    const Case cases[] = {
+        {noSymbol, L"10", L"10"},
+        {noSymbol, L"10.5", L""},
+        {{"$", 0, 0, ",", ".", 2}, L"1e20", L"10"},
+    };
+    const std::size_t stops = design::TabChain(designed::window).size();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.hourly);
+        RestartForms();
+        ProcessCurrencySettings() = row.settings;
+        Enter(MainForm->Hrly, row.hourly);
+        Enter(MainForm->Tax, row.bracket);
+        const auto shown = FieldTexts();
+        const GrossFigures gross = MainForm->Model().Gross();
+        for (int round = 0; round < 2; ++round) {
+            for (std::size_t stop = 0; stop < stops; ++stop) {
+                PressKey(VK_TAB);
+            }
+            for (std::size_t stop = 0; stop < stops; ++stop) {
+                PressKey(VK_TAB, {VK_SHIFT});
+            }
+            EXPECT_EQ(FieldTexts(), shown);
+            EXPECT_EQ(MainForm->Model().Gross(), gross);
+            EXPECT_EQ(StatusLine(), L" ");
+        }
+        // Typed again, the very text the program wrote is an entry, rounded as it shows.
+        Enter(MainForm->Hrly, shown[0]);
+        EXPECT_NE(MainForm->Model().Gross(), gross);
+    }
 }
 
 TEST_F(CalculatorWindow, TheBracketTurnsAmountsNetAndBack) {

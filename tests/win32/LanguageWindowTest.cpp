@@ -15,6 +15,7 @@
 #include "CoreText.h"
 #include "LayoutText.h"
 #include "MoCatalogue.h"
+#include "PictureCaption.h"
 #include "ProgramCatalogue.h"
 #include "ProgramIdentity.h"
 
@@ -99,6 +100,8 @@ TEST_F(InTheCatalogueLanguage, EveryTextIsTheCataloguesTranslation) {
             }
         }
     }
+    ExpectShown(aboutPictureCaption, HintOver(AboutBox->Handle(), AboutBox->AboutImg),
+                "the picture's hint");
 }
 
 TEST_F(InTheCatalogueLanguage, EveryCaptionHasRoomAtBothScales) {

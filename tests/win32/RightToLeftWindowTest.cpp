@@ -3,6 +3,7 @@
 // About button's glyph are not flipped. Checked by places: Wine draws a mirrored edit box's
 // text reversed.
 #include "RoomChecks.h"
+#include "WholeAmounts.h"
 #include "WindowTestSupport.h"
 
 #include "AboutDesign.h"
@@ -101,6 +102,11 @@ TEST_F(RightToLeft, EveryPlaceIsMirroredInItsContainer) {
             EXPECT_EQ(seen[i].second, container.right - left) << control.name;
         }
     }
+}
+
+TEST_F(RightToLeft, AmountsAreWholeInTheirFields) {
+    SetProcessDefaultLayout(LAYOUT_RTL);
+    ExpectAmountsWholeInTheirFields();
 }
 
 TEST_F(RightToLeft, ThePictureAndTheGlyphAreNotFlipped) {

@@ -133,6 +133,9 @@ monkey::CalculatorView Take() {
     const auto fields = PeriodFields();
     for (std::size_t period = 0; period < periodCount; ++period) {
         view.periods[period] = ToCoreText(WindowText(fields[period]));
+        view.edits[period] = SendMessageW(fields[period], EM_GETMODIFY, 0, 0) != 0
+                                 ? FieldEdit::edited
+                                 : FieldEdit::unedited;
     }
     view.tax = ToCoreText(WindowText(MainForm->Tax));
     view.status = ToCoreText(StatusLine());
