@@ -1,7 +1,6 @@
 #include "EntrySyntax.h"
 
 #include "DecimalConversion.h"
-#include "DigitRun.h"
 #include "PowerTable.h"
 
 #include <algorithm>
@@ -50,20 +49,17 @@ Extended Scale(Extended value, std::int64_t k) {
                                         : value / PowerOfTen(-k);
 }
 
-// 10^0 to 10^18, the powers of ten below 2^63.
-constexpr auto exactWholePowersOfTen = PowerTable<std::uint64_t, 19>(10);
-
-// The mantissa's value, ten times and plus the next digit, each step rounded. While it
-// stays below 10^18 every step is exact, so a whole number does the same work faster.
+// The mantissa's value, ten times and plus the next digit, each step rounded. Below 10^18
+// every step is exact, so a whole number does the same work faster.
 class Mantissa {
 public:
-    void Add(DigitRun run) {
-        // Once rounded, whole_ is beyond every bound, so one comparison tells both.
-        if (whole_ < exactWholePowersOfTen[18 - run.length]) {
-            whole_ = whole_ * exactWholePowersOfTen[run.length] + run.value;
+    void Add(unsigned digit) {
+        // Once rounded, whole_ is beyond the bound, so one comparison tells both.
+        if (whole_ < exactBound) {
+            whole_ = whole_ * 10 + digit;
             return;
         }
-        AddDigits(run);
+        AddRounded(digit);
     }
 
     // Known from the whole number: once rounded, the value is 10^18 or more.
@@ -72,20 +68,16 @@ public:
     Extended Value() const { return whole_ == rounded ? value_ : Extended(whole_); }
 
 private:
+    // Ten times anything below it, plus a digit, stays below 10^18.
+    static constexpr std::uint64_t exactBound = 100'000'000'000'000'000;
     // What whole_ holds once value_ has taken over.
     static constexpr std::uint64_t rounded = std::numeric_limits<std::uint64_t>::max();
 
     // Out of line: only a mantissa of 18 digits or more comes here, and the common path
     // keeps fewer registers without it.
-    [[gnu::noinline]] void AddDigits(DigitRun run) {
-        for (unsigned place = run.length; place-- > 0;) {
-            AddDigit(static_cast<int>(run.value / exactWholePowersOfTen[place] % 10));
-        }
-    }
-
-    void AddDigit(int digit) {
+    [[gnu::noinline]] void AddRounded(unsigned digit) {
         if (whole_ != rounded) {
-            value_ = static_cast<Extended>(whole_);
+            value_ = Extended(whole_);
             whole_ = rounded;
         }
         // Once infinite it stays infinite, and a pasted text can hold a million digits.
@@ -100,24 +92,19 @@ private:
     Extended value_;
 };
 
-// Reads the digits of text from `at` on into the mantissa and gives the place after them.
-[[gnu::always_inline]] inline std::size_t ReadDigits(const EightChars& words, std::size_t at,
-                                                     Mantissa& mantissa) {
-    for (;;) {
-        const DigitRun run = LeadingDigits(words.At(at));
-        mantissa.Add(run);
-        at += run.length;
-        if (run.length < 8) {
-            return at;
-        }
+// Reads the digits of text from `at` on into the mantissa, one at a time, and gives the place
+// after them.
+std::size_t ReadDigits(std::string_view text, std::size_t at, Mantissa& mantissa) {
+    for (; at < text.size() && IsDigit(text[at]); ++at) {
+        mantissa.Add(static_cast<unsigned>(text[at] - '0'));
     }
+    return at;
 }
 
 } // namespace
 
 Entry ParseEntry(std::string_view text) {
     const std::size_t length = text.size();
-    const EightChars words(text);
     // The character at a place, or zero past the end, which no rule of the syntax accepts.
     const auto chars = [text](std::size_t place) {
         return place < text.size() ? text[place] : '\0';
@@ -138,7 +125,7 @@ Entry ParseEntry(std::string_view text) {
         return rejectAt(at);
     }
 
-    at = ReadDigits(words, at, mantissa);
+    at = ReadDigits(text, at, mantissa);
     std::int64_t fractionDigits = 0;
     if (chars(at) == '.') {
         ++at;
@@ -146,7 +133,7 @@ Entry ParseEntry(std::string_view text) {
             return rejectAt(at);
         }
         const std::size_t fractionStart = at;
-        at = ReadDigits(words, at, mantissa);
+        at = ReadDigits(text, at, mantissa);
         // Counted in 64 bits: a 32-bit size_t cannot hold the ceiling.
         fractionDigits = std::min(static_cast<std::int64_t>(at - fractionStart), exponentCeiling);
     }
