@@ -12,19 +12,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 namespace {
-
-// The arguments after the program's name, in UTF-8 as the rest of the program reads text.
-std::vector<std::string> Utf8Arguments(int argc, char* argv[]) {
-    std::vector<std::string> arguments;
-    for (int at = 1; at < argc; ++at) {
-        arguments.push_back(FromLocaleCharacterSet(argv[at]));
-    }
-    return arguments;
-}
 
 QtMessageHandler toolkitMessages = nullptr;
 
@@ -52,7 +41,8 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& onceWindowsC
     static const GettextCatalogue catalogue(ProgramLocaleFolder());
     ChooseCatalogue(catalogue);
     // Help, the version and printed amounts are answered without a display or a window.
-    if (const std::optional<TextAnswer> answer = AnswerInText(Utf8Arguments(argc, argv))) {
+    if (const std::optional<TextAnswer> answer =
+            AnswerInText(ArgumentsFromLocaleCharacterSet(argc, argv))) {
         return WriteAnswer(*answer);
     }
     toolkitMessages = qInstallMessageHandler(EndWithoutWindowSystem);

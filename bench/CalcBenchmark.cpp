@@ -3,15 +3,18 @@
 // en_US.UTF-8, and a whole recalculation per entry. The ratios are printed at the end.
 #include "CurrencyText.h"
 #include "EntrySyntax.h"
+#include "ExtendedLiteral.h"
 #include "NetIncome.h"
 #include "PeriodConversion.h"
 #include "RatioReporter.h"
 #include "RealisticEntries.h"
 #include "TestCurrencySettings.h"
+#include "X87Oracle.h"
 
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,6 +36,26 @@ const std::vector<Extended>& Amounts() {
         std::vector<Extended> values;
         for (const std::string& text : Entries()) {
             values.push_back(FromFigure(ToFigure(ParseEntry(text).value)));
+        }
+        return values;
+    }();
+    return amounts;
+}
+
+// The same amounts in the host's long double, for the C library: the x87's own format on
+// x86-64, and elsewhere as near as the host's format comes.
+const std::vector<long double>& HostAmounts() {
+    static const std::vector<long double> amounts = [] {
+        std::vector<long double> values;
+        for (const Extended& amount : Amounts()) {
+#ifdef PAYTROVE_HAS_X87
+            values.push_back(x87::FromBits(BitsOf(amount)));
+#else
+            const ExtendedBits bits = BitsOf(amount);
+            const long double magnitude = std::ldexp(static_cast<long double>(bits.significand),
+                                                     int{bits.biasedExponent} - extendedBias - 63);
+            values.push_back(bits.negative ? -magnitude : magnitude);
+#endif
         }
         return values;
     }();
@@ -75,7 +98,7 @@ BENCHMARK(CurrencyTextOfAmount);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"
 void CLibrarySnprintf(benchmark::State& state) {
-    OverInputs(state, Amounts(), [](Extended amount) {
+    OverInputs(state, HostAmounts(), [](long double amount) {
         char text[64];
         benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%'.2Lf", amount));
         benchmark::DoNotOptimize(text);
@@ -130,7 +153,7 @@ void ParseMillionNines(benchmark::State& state) {
 BENCHMARK(ParseMillionNines)->Unit(benchmark::kMillisecond);
 
 void WriteExponentForm(benchmark::State& state) {
-    const Extended amount = FromFigure(ToFigure(-3e20L));
+    const Extended amount = FromFigure(ToFigure(-3e20_ext));
     for (auto _ : state) {
         benchmark::DoNotOptimize(CurrencyText(amount, dollars));
     }
@@ -147,13 +170,13 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
-    // Reading an entry keeps a margin under half of strtold's time, as the figures measured
-    // at the shipped optimisation allow.
+    // Reading and storing an entry, in the program's own arithmetic, takes at most half of
+    // strtold's time, and a currency text at most half of snprintf's.
     RatioReporter reporter({
-        {"ParseEntryToFigure", "CLibraryStrtold", 0.45},
+        {"ParseEntryToFigure", "CLibraryStrtold", 0.5},
         {"CurrencyTextOfAmount", "CLibrarySnprintf", 0.5},
     });
-    reporter.AddLimit("Recalculation", 2000.0);
+    reporter.AddLimit("Recalculation", 1000.0);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

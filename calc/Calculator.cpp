@@ -2,7 +2,6 @@
 
 #include "CurrencyText.h"
 #include "EntrySyntax.h"
-#include "ExtendedPrecision.h"
 #include "FormattedText.h"
 #include "ProgramIdentity.h"
 #include "TextMarkers.h"
@@ -63,7 +62,6 @@ Outcome Calculator::Start() {
 
 Outcome Calculator::Recalculate(Period period, std::string_view fieldText, FieldEdit edit,
                                 std::string_view taxText) {
-    const ExtendedPrecision precision;
     Outcome outcome;
     outcome.statusLine = blank;
     // The design rejects its own currency texts ("$80.00") as entries, so that leaving a field
@@ -110,7 +108,6 @@ Outcome Calculator::Recalculate(Period period, std::string_view fieldText, Field
 }
 
 Outcome Calculator::TaxChange(std::string_view taxText) const {
-    const ExtendedPrecision precision;
     Outcome outcome;
     outcome.statusLine = blank;
     if (!salaryValid) {

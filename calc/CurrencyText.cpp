@@ -1,6 +1,6 @@
 #include "CurrencyText.h"
 
-#include "ExactArithmetic.h"
+#include "DecimalConversion.h"
 #include "ExtendedBits.h"
 #include "FormattedText.h"
 

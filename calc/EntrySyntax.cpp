@@ -1,16 +1,13 @@
 #include "EntrySyntax.h"
 
-#include "DigitRun.h"
-#include "ExactArithmetic.h"
+#include "DecimalConversion.h"
 #include "PowerTable.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <string>
+#include <utility>
 
 namespace {
 
@@ -25,6 +22,11 @@ constexpr std::int64_t exponentCeiling = std::int64_t{1} << 61;
 // 10^0 to 10^27, every one exact in extended precision (5^27 needs 63 bits).
 constexpr std::int64_t largestExactPowerOfTen = 27;
 constexpr auto exactPowersOfTen = PowerTable<Extended, largestExactPowerOfTen + 1>(10);
+// The same as divisors, each with its reciprocal: an entry with decimals is divided by one.
+template <std::size_t... power> constexpr auto DivisorsOf(std::index_sequence<power...>) {
+    return std::array{ExtendedDivisor(exactPowersOfTen[power])...};
+}
+constexpr auto exactDivisors = DivisorsOf(std::make_index_sequence<largestExactPowerOfTen + 1>());
 
 // One rounded multiplication or division by the nearest extended 10^|k|. A divisor
 // beyond the extended range would be infinite and turn every quotient into zero, though
@@ -40,78 +42,63 @@ Extended Scale(Extended value, std::int64_t k) {
                    ? exactPowersOfTen[static_cast<std::size_t>(exponent)]
                    : PowerOfTen(exponent);
     };
-    return k > 0 ? value * power(k) : value / power(-k);
+    if (k > 0) {
+        return value * power(k);
+    }
+    return -k <= largestExactPowerOfTen ? value / exactDivisors[static_cast<std::size_t>(-k)]
+                                        : value / PowerOfTen(-k);
 }
 
-// 10^0 to 10^18, the powers of ten below 2^63.
-constexpr auto exactWholePowersOfTen = PowerTable<std::uint64_t, 19>(10);
-
-// The mantissa's value, ten times and plus the next digit, each step rounded. While it
-// stays below 10^18 every step is exact, so a whole number does the same work faster.
+// The mantissa's value, ten times and plus the next digit, each step rounded. Below 10^18
+// every step is exact, so a whole number does the same work faster.
 class Mantissa {
 public:
-    void Add(DigitRun run) {
-        // Once rounded, whole_ is beyond every bound, so one comparison tells both.
-        if (whole_ < exactWholePowersOfTen[18 - run.length]) {
-            whole_ = whole_ * exactWholePowersOfTen[run.length] + run.value;
+    void Add(unsigned digit) {
+        // Once rounded, whole_ is beyond the bound, so one comparison tells both.
+        if (whole_ < exactBound) {
+            whole_ = whole_ * 10 + digit;
             return;
         }
-        AddDigits(run);
+        AddRounded(digit);
     }
 
-    // Known from the whole number, without waiting for the floating-point unit: once
-    // rounded, the value is 10^18 or more.
+    // Known from the whole number: once rounded, the value is 10^18 or more.
     bool IsZero() const { return whole_ == 0; }
 
-    // Below 10^18 the whole number also fits a signed 64-bit integer, which the
-    // floating-point unit loads in one instruction.
-    Extended Value() const {
-        return whole_ == rounded ? value_
-                                 : static_cast<Extended>(static_cast<std::int64_t>(whole_));
-    }
+    Extended Value() const { return whole_ == rounded ? value_ : Extended(whole_); }
 
 private:
+    // Ten times anything below it, plus a digit, stays below 10^18.
+    static constexpr std::uint64_t exactBound = 100'000'000'000'000'000;
     // What whole_ holds once value_ has taken over.
     static constexpr std::uint64_t rounded = std::numeric_limits<std::uint64_t>::max();
 
     // Out of line: only a mantissa of 18 digits or more comes here, and the common path
     // keeps fewer registers without it.
-    [[gnu::noinline]] void AddDigits(DigitRun run) {
-        for (unsigned place = run.length; place-- > 0;) {
-            AddDigit(static_cast<int>(run.value / exactWholePowersOfTen[place] % 10));
-        }
-    }
-
-    void AddDigit(int digit) {
+    [[gnu::noinline]] void AddRounded(unsigned digit) {
         if (whole_ != rounded) {
-            value_ = static_cast<Extended>(whole_);
+            value_ = Extended(whole_);
             whole_ = rounded;
         }
-        // Once infinite it stays infinite; arithmetic on infinity is slow on the x87, and
-        // a pasted text can hold a million digits.
-        if (!std::isinf(value_)) {
+        // Once infinite it stays infinite, and a pasted text can hold a million digits.
+        if (!IsInfinite(value_)) {
             value_ = value_ * 10;
             value_ = value_ + digit;
         }
     }
 
     std::uint64_t whole_ = 0;
-    // Set when whole_ becomes `rounded` and read only after that; left without a first
-    // value, as storing an extended zero for every entry is a slow store for nothing.
+    // Read only once whole_ is `rounded`.
     Extended value_;
 };
 
-// Reads the digits of text from `at` on into the mantissa and gives the place after them.
-[[gnu::always_inline]] inline std::size_t ReadDigits(const EightChars& words, std::size_t at,
-                                                     Mantissa& mantissa) {
-    for (;;) {
-        const DigitRun run = LeadingDigits(words.At(at));
-        mantissa.Add(run);
-        at += run.length;
-        if (run.length < 8) {
-            return at;
-        }
+// Reads the digits of text from `at` on into the mantissa, one at a time, and gives the place
+// after them.
+std::size_t ReadDigits(std::string_view text, std::size_t at, Mantissa& mantissa) {
+    for (; at < text.size() && IsDigit(text[at]); ++at) {
+        mantissa.Add(static_cast<unsigned>(text[at] - '0'));
     }
+    return at;
 }
 
 } // namespace
@@ -122,7 +109,6 @@ Entry ParseEntry(std::string_view text) {
     const auto chars = [text](std::size_t place) {
         return place < text.size() ? text[place] : '\0';
     };
-    const EightChars words(text);
     std::size_t at = 0;
     Mantissa mantissa;
     const auto rejectAt = [&](std::size_t index) { return Entry{mantissa.Value(), index + 1}; };
@@ -139,7 +125,7 @@ Entry ParseEntry(std::string_view text) {
         return rejectAt(at);
     }
 
-    at = ReadDigits(words, at, mantissa);
+    at = ReadDigits(text, at, mantissa);
     std::int64_t fractionDigits = 0;
     if (chars(at) == '.') {
         ++at;
@@ -147,9 +133,9 @@ Entry ParseEntry(std::string_view text) {
             return rejectAt(at);
         }
         const std::size_t fractionStart = at;
-        at = ReadDigits(words, at, mantissa);
-        fractionDigits =
-            static_cast<std::int64_t>(std::min<std::size_t>(at - fractionStart, exponentCeiling));
+        at = ReadDigits(text, at, mantissa);
+        // Counted in 64 bits: a 32-bit size_t cannot hold the ceiling.
+        fractionDigits = std::min(static_cast<std::int64_t>(at - fractionStart), exponentCeiling);
     }
 
     std::int64_t exponent = 0;

@@ -1,8 +1,5 @@
 #include "Figure.h"
 
-#include "ExtendedBits.h"
-#include "FigureLayout.h"
-
 namespace figure_layout {
 
 [[gnu::noinline, gnu::cold]] void ThrowFigureOverflow() {

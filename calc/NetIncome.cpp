@@ -1,11 +1,12 @@
 #include "NetIncome.h"
 
+#include "ExtendedLiteral.h"
 #include "TextMarkers.h"
 
 namespace {
 
 // 0.01 is the extended value nearest to one hundredth, just below it.
-constexpr Extended hundredth = 0.01L;
+constexpr Extended hundredth = 0.01_ext;
 
 struct CommentLimit {
     Extended limit;
@@ -16,10 +17,10 @@ struct CommentLimit {
 // comment of the same row; above them all, the last comment. 0.2 and 0.6 are the extended
 // values just above their decimals, 0.95 just below.
 constexpr std::array<CommentLimit, netCommentCount - 1> limits{{
-    {0.0L, true},
-    {0.2L, false},
-    {0.6L, false},
-    {0.95L, false},
+    {0, true},
+    {0.2_ext, false},
+    {0.6_ext, false},
+    {0.95_ext, false},
 }};
 
 } // namespace
@@ -43,7 +44,7 @@ const std::array<std::string_view, netCommentCount> netComments{
 
 Figure NetFactor(Figure bracket) {
     const Extended tax = FromFigure(bracket) * hundredth;
-    const Extended remaining = 1.0L - tax;
+    const Extended remaining = 1 - tax;
     return ToFigure(remaining);
 }
 

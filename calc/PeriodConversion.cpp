@@ -1,5 +1,7 @@
 #include "PeriodConversion.h"
 
+#include "ExtendedLiteral.h"
+
 namespace {
 
 // A working year of 52 weeks, 260 days or 2080 hours; a month of 173.33333333 hours,
@@ -8,11 +10,13 @@ namespace {
 // nine 3s, so it is not the reciprocal of the hourly-to-monthly factor.
 constexpr Extended factors[periodCount][periodCount] = {
     //  hourly              daily        weekly              monthly          yearly
-    {1.0L, 8.0L, 40.0L, 173.33333333L, 2080.0L},                            // hourly
-    {0.125L, 1.0L, 5.0L, 24.0L, 260.0L},                                    // daily
-    {0.025L, 0.2L, 1.0L, 4.33333333L, 52.0L},                               // weekly
-    {1.0L / 173.333333333L, 1.0L / 24.0L, 1.0L / 4.33333333L, 1.0L, 12.0L}, // monthly
-    {1.0L / 2080.0L, 1.0L / 260.0L, 1.0L / 52.0L, 1.0L / 12.0L, 1.0L},      // yearly
+    {1.0_ext, 8.0_ext, 40.0_ext, 173.33333333_ext, 2080.0_ext}, // hourly
+    {0.125_ext, 1.0_ext, 5.0_ext, 24.0_ext, 260.0_ext},         // daily
+    {0.025_ext, 0.2_ext, 1.0_ext, 4.33333333_ext, 52.0_ext},    // weekly
+    {1.0_ext / 173.333333333_ext, 1.0_ext / 24.0_ext, 1.0_ext / 4.33333333_ext, 1.0_ext,
+     12.0_ext}, // monthly
+    {1.0_ext / 2080.0_ext, 1.0_ext / 260.0_ext, 1.0_ext / 52.0_ext, 1.0_ext / 12.0_ext,
+     1.0_ext}, // yearly
 };
 
 } // namespace

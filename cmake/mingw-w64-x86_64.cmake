@@ -1,6 +1,5 @@
 # Cross-builds the Windows programs on Linux with Debian's MinGW-w64 compiler for x86-64
-# (the posix threading flavour, whose C++ run-time has std::thread and std::mutex). Its
-# long double is the x87 80-bit format, as on Linux; Microsoft's compiler has none.
+# (the posix threading flavour, whose C++ run-time has std::thread and std::mutex).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

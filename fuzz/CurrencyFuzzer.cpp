@@ -14,7 +14,6 @@
 #include "Require.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -79,7 +78,7 @@ bool IsOneCharacter(const std::string& text) {
 }
 
 bool IsZeroOrSubnormal(Extended value) {
-    return std::fpclassify(value) == FP_ZERO || std::fpclassify(value) == FP_SUBNORMAL;
+    return BitsOf(value).biasedExponent == 0;
 }
 
 // What the plain text must say when it rests on the rounding c of the magnitude to 18
@@ -120,7 +119,7 @@ void CheckPlainText(Extended value, int decimals, const std::string& text) {
     };
     const auto amount = ReadPlainAmount(text, std::min(decimals, mostDecimalsShown));
     Require(amount.has_value(), "a plain currency text is well formed", describe);
-    const bool negative = std::signbit(value) && !IsZeroOrSubnormal(value);
+    const bool negative = BitsOf(value).negative && !IsZeroOrSubnormal(value);
     Require(std::any_of(candidates.begin(), candidates.end(),
                         [&](const ExactDecimal& c) {
                             return MatchesRounding(*amount, c, negative, decimals);
@@ -135,11 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     InputReader input(data, size);
     const Extended raw = input.Value();
     const CurrencySettings settings = ReadSettings(input);
-    if (!IsCanonical(raw) || !std::isfinite(raw)) {
+    if (!IsCanonical(raw) || IsNaN(raw) || IsInfinite(raw)) {
         // Never asked for by the calculator: such patterns must only come through
         // without harm.
         CurrencyText(raw, settings);
-        if (!std::isfinite(Canonical(raw))) {
+        if (IsNaN(Canonical(raw)) || IsInfinite(Canonical(raw))) {
             return 0;
         }
     }

@@ -4,9 +4,10 @@
 
 #include <cstdint>
 
-// wholeNumber x 10^exponent rounded once to the nearest extended value, by the C
-// library's own conversions. wholeNumber must be a finite whole number, not negative,
-// and |exponent| small enough for a text (a few tens of thousands).
+// wholeNumber x 10^exponent rounded once to the nearest extended value: the core's own
+// scaling, shown to be the nearest by the exact decimal expansion of the tests, which
+// takes no help from the core's big integers or the C library. wholeNumber must be a finite
+// whole number, not negative, and |exponent| at most 10,000.
 Extended NearestScaled(Extended wholeNumber, std::int64_t exponent);
 
 // Whether two values, neither negative, lie within two units in the last place of the

@@ -2,12 +2,6 @@
 
 #include <cstdio>
 
-std::string Describe(Extended value) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%.21Lg (%La)", value, value);
-    return buffer;
-}
-
 std::string Quote(std::string_view text) {
     constexpr std::size_t shownAtEachEnd = 200;
     std::string quoted = "\"";

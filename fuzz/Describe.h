@@ -1,12 +1,13 @@
 #pragma once
 
+#include "BinaryValues.h"
 #include "Extended.h"
 
 #include <string>
 #include <string_view>
 
-// An extended value in decimal and in hexadecimal, exactly enough to rebuild it.
-std::string Describe(Extended value);
+// Describe(value), from BinaryValues.h: an extended value by its fields, exactly enough to
+// rebuild it.
 
 // A text with every byte outside printable ASCII written as \xNN, long texts shortened
 // in the middle.

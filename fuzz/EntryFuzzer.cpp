@@ -10,7 +10,6 @@
 #include "RunLengthText.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,8 +28,8 @@ constexpr std::int64_t surelyZeroBelow = -10'000;
 Extended MantissaValue(const std::string& digits) {
     Extended value = 0;
     for (const char digit : digits) {
-        // Infinity stays infinite, and x87 arithmetic on it is slow.
-        if (std::isinf(value)) {
+        // Infinity stays infinite.
+        if (IsInfinite(value)) {
             break;
         }
         value = value * 10;
@@ -46,13 +45,13 @@ void CheckAcceptedValue(Extended value, const EntryReading& reading, const std::
         return Quote(text) + "\nvalue " + Describe(value) + ", mantissa " + Describe(mantissa) +
                ", k " + std::to_string(k);
     };
-    Require(std::signbit(value) == reading.negative, "an accepted entry has the sign of its text",
-            describe);
-    const Extended magnitude = std::fabs(value);
+    Require(BitsOf(value).negative == reading.negative,
+            "an accepted entry has the sign of its text", describe);
+    const Extended magnitude = Magnitude(value);
     if (mantissa == 0) {
         Require(magnitude == 0, "a zero mantissa gives zero whatever the exponent", describe);
-    } else if (std::isinf(mantissa) || k >= surelyInfiniteFrom) {
-        Require(std::isinf(magnitude), "a value beyond the extended range is infinite", describe);
+    } else if (IsInfinite(mantissa) || k >= surelyInfiniteFrom) {
+        Require(IsInfinite(magnitude), "a value beyond the extended range is infinite", describe);
     } else if (k < surelyZeroBelow) {
         Require(magnitude == 0, "a value far below the extended range is zero", describe);
     } else {
@@ -87,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         const Extended mantissa = MantissaValue(reading.mantissaDigits);
         Require(
-            entry.value == mantissa && !std::signbit(entry.value),
+            entry.value == mantissa && !BitsOf(entry.value).negative,
             "a rejected entry's value is its mantissa digits read so far, unscaled and unsigned",
             [&] { return describe() + ", mantissa " + Describe(mantissa); });
     }

@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// The extended value whose ten bytes, as they lie in memory, are the first ten of data;
+// The extended value whose ten bytes, as the x87 lays them out in memory (the significand
+// lowest byte first, then the exponent and sign), are the first ten of data;
 // missing bytes are zero. Any pattern comes out, including the unnormals and
 // pseudo-denormals that no arithmetic produces.
 Extended ExtendedFromBytes(const std::uint8_t* data, std::size_t size);

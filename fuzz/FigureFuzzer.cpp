@@ -2,6 +2,7 @@
 // bytes followed by the ten bytes of an extended value, as they lie in memory; missing
 // bytes are zero.
 
+#include "BinaryValues.h"
 #include "Describe.h"
 #include "ExtendedBytes.h"
 #include "Figure.h"
@@ -9,7 +10,6 @@
 #include "Require.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -40,7 +40,7 @@ Extended ValueFromLayout(const Figure& figure) {
     for (int i = 4; i >= 1; --i) {
         fraction = fraction * 256 + figure.bytes[i];
     }
-    const Extended magnitude = std::ldexp(std::ldexp(1.0L, 39) + fraction, figure.bytes[0] - 168);
+    const Extended magnitude = ScaledByTwo(TwoTo(39) + fraction, figure.bytes[0] - 168);
     return (figure.bytes[5] & 0x80) != 0 ? -magnitude : magnitude;
 }
 
@@ -65,7 +65,7 @@ void CheckAnyPattern(Extended value) {
     // Patterns that arithmetic never makes have no proper value: they must only come
     // through without harm, and with the exponent of infinities raise EOverflow.
     if (!IsCanonical(value)) {
-        const bool special = !std::isfinite(Canonical(value));
+        const bool special = IsNaN(Canonical(value)) || IsInfinite(Canonical(value));
         bool overflowed = false;
         try {
             ToFigure(value);

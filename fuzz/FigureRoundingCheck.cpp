@@ -4,16 +4,17 @@
 #include "Figure.h"
 #include "Require.h"
 
-#include <cmath>
+#include "BinaryValues.h"
+#include "ExtendedBits.h"
 
 namespace {
 
 // Halfway between the largest Figure, (2 - 2^-39) x 2^126, and 2^127: from here on a
 // value rounds out of the Figure range.
-const Extended overflowFrom = std::ldexp(2.0L - std::ldexp(1.0L, -40), 126);
+const Extended overflowFrom = ScaledByTwo(2 - TwoTo(-40), 126);
 // Halfway between 2^-128, the smallest Figure, and the 40-bit value below it: anything
 // smaller rounds to a magnitude under 2^-128 and so to zero.
-const Extended zeroBelow = std::ldexp(2.0L - std::ldexp(1.0L, -40), -129);
+const Extended zeroBelow = ScaledByTwo(2 - TwoTo(-40), -129);
 
 } // namespace
 
@@ -26,8 +27,8 @@ void CheckToFigure(Extended value) {
         overflowed = true;
     }
     const auto describe = [&] { return "value " + Describe(value); };
-    const Extended magnitude = std::fabs(value);
-    if (!std::isfinite(value) || magnitude >= overflowFrom) {
+    const Extended magnitude = Magnitude(value);
+    if (IsNaN(value) || IsInfinite(value) || magnitude >= overflowFrom) {
         Require(overflowed, "ToFigure raises EOverflow beyond the Figure range", describe);
         return;
     }
@@ -41,12 +42,13 @@ void CheckToFigure(Extended value) {
 
     const Extended stored = FromFigure(figure);
     // Exact: the two lie within a factor of two of each other.
-    const Extended error = std::fabs(stored - value);
-    const Extended halfUnit = std::ldexp(1.0L, std::ilogb(value) - 40);
+    const Extended error = Magnitude(stored - value);
+    const Extended halfUnit = TwoTo(Unpack(BitsOf(value)).power - 40);
     const auto describeBoth = [&] {
         return "value " + Describe(value) + ", stored " + Describe(stored);
     };
-    Require(std::signbit(stored) == std::signbit(value), "ToFigure keeps the sign", describeBoth);
-    Require(error < halfUnit || (error == halfUnit && std::fabs(stored) > magnitude),
+    Require(BitsOf(stored).negative == BitsOf(value).negative, "ToFigure keeps the sign",
+            describeBoth);
+    Require(error < halfUnit || (error == halfUnit && Magnitude(stored) > magnitude),
             "ToFigure rounds to the nearest Figure, ties away from zero", describeBoth);
 }

@@ -187,6 +187,27 @@ def currency_seeds():
         write("currency", name, data)
 
 
+def arithmetic_seeds():
+    """Pairs at the hard places of each operation: a tie, a carry, cancellation, a subnormal
+    result, the overflow edge, and the NaNs and refused patterns."""
+    lead, ones = 1 << 63, (1 << 64) - 1
+    pairs = {
+        "tie": (raw_extended(lead, 16383), raw_extended(lead | 1, 16383 - 64)),
+        "carry": (raw_extended(ones, 16383), raw_extended(lead, 16383 - 63)),
+        "cancellation": (raw_extended(lead | 1, 16383), raw_extended(lead, 16383, True)),
+        "subnormal-product": (raw_extended(ones, 1), raw_extended(lead | 3, 16383 - 40)),
+        "subnormal-sum": (raw_extended(3, 0), raw_extended(lead >> 1, 0)),
+        "overflow": (raw_extended(ones, 0x7FFE), raw_extended(lead | 1, 16384)),
+        "division-by-zero": (extended(1), extended(0)),
+        "nans": (raw_extended(lead | 1, 0x7FFF), raw_extended(lead | 1 << 62, 0x7FFF, True)),
+        "unnormal": (raw_extended(lead >> 1, 16383), extended(Fraction(1, 10))),
+        "figures": (extended(Fraction(52000)), extended(Fraction(1, 2080))),
+    }
+    for name, (a, b) in pairs.items():
+        write("arithmetic", name, a + b)
+
+
 entry_seeds()
 figure_seeds()
 currency_seeds()
+arithmetic_seeds()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks that Paytrove installs and packages as a desktop program.
 #   check-package.sh BUILD-DIRECTORY APPLICATION-ID "ICON-SIZES" VERSION
+#   (OBJCOPY in the environment: the objcopy of the processor the package is for)
 # Given a configured and built build directory, the application id, the theme icon's sizes
 # and the project's version as the build sets them, it
 #   1. installs into a scratch directory (prefix /usr) and validates the desktop entry and
@@ -88,7 +89,7 @@ foreign_hosts() {
         *.gz) gzip -dc "$file" ;;
         *)
           if [ "$(head -c 4 "$file")" = $'\x7fELF' ]; then
-            objcopy --strip-debug "$file" "$scratch/without-debugging" &&
+            "${OBJCOPY:-objcopy}" --strip-debug "$file" "$scratch/without-debugging" &&
               cat "$scratch/without-debugging"
           else
             cat "$file"

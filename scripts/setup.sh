@@ -10,13 +10,14 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6 qt6-svg-dev
   gettext qt6-translations-l10n
   libgl-dev
-  xvfb x11-utils imagemagick
+  xvfb x11-utils imagemagick xdotool
   at-spi2-core dbus-bin python3-pyatspi
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   locales-all
   desktop-file-utils appstream lintian dpkg-dev file publicsuffix
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 googletest
   nsis zip
+  g++-aarch64-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu qemu-user locales
 )
 
 missing=()

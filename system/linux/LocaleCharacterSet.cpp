@@ -55,3 +55,11 @@ std::string ToLocaleCharacterSet(std::string text) {
         });
     return converted ? std::move(*converted) : text;
 }
+
+std::vector<std::string> ArgumentsFromLocaleCharacterSet(int argc, const char* const argv[]) {
+    std::vector<std::string> arguments;
+    for (int at = 1; at < argc; ++at) {
+        arguments.push_back(FromLocaleCharacterSet(argv[at]));
+    }
+    return arguments;
+}

@@ -3,7 +3,7 @@
 standard output, standard error and exit status exactly; then checks that Qt's own options
 still reach Qt when the window opens. Each row of a table is a subtest of its own.
 
-    check-command-line.py PAYTROVE LOCALE VERSION [EMULATOR]
+    check-command-line.py PAYTROVE LOCALE VERSION [EMULATOR | --text-only [RUNNER...]]
                                                     (LOCALE: en_US.UTF-8 or de_DE.UTF-8)
 
 With EMULATOR, PAYTROVE is the Windows console program, run through EMULATOR under Wine,
@@ -12,6 +12,11 @@ Linux program can meet (arguments that are not text, command lines beyond Window
 characters), the checks of the terminal's character set and of the window are left out,
 and a console is checked to get Unicode. Each start of Wine costs a good part of a second,
 so outside en_US.UTF-8 only the cases whose answer depends on the locale run there.
+
+With --text-only, PAYTROVE is the program of a build without the window toolkit, such as one
+for another processor, run through RUNNER (qemu-user) when given: the whole table runs, as
+the answers must be those of the program with its window byte for byte, and where that
+program would open its window this one refuses.
 """
 import os
 import resource
@@ -20,8 +25,9 @@ import sys
 import unittest
 
 paytrove, locale, version = sys.argv[1:4]
-emulator = sys.argv[4:5]
-windows = bool(emulator)
+text_only = sys.argv[4:5] == ["--text-only"]
+emulator = sys.argv[5:] if text_only else sys.argv[4:5]
+windows = bool(emulator) and not text_only
 
 USAGE = """\
 Usage: paytrove [OPTION]...
@@ -310,7 +316,18 @@ class CommandLine(unittest.TestCase):
                          (HOURLY_10[locale] + "Gross Income\n", 0))
 
 
-@unittest.skipIf(windows, "the console twin opens no window")
+@unittest.skipUnless(text_only, "only a build without the window toolkit has no window")
+class NoWindow(unittest.TestCase):
+    def test_command_line_for_the_window_is_refused(self):
+        for arguments in ([], ["-platform", "offscreen"], ["--"]):
+            with self.subTest(shown(arguments)):
+                result = run(arguments)
+                self.assertEqual((result.stdout, result.stderr, result.returncode),
+                                 (b"", b"paytrove: this build has no window: give a period "
+                                  b"option, --help or --version\n", 2))
+
+
+@unittest.skipIf(windows or text_only, "the console twin and a build without Qt open no window")
 class WindowOptions(unittest.TestCase):
     """With no display, only Qt's -platform option lets the window open; an unknown
     platform shows that Qt got the option."""

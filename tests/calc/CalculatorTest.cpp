@@ -1,5 +1,6 @@
 #include "Calculator.h"
 
+#include "ExtendedLiteral.h"
 #include "GrossFigureCases.h"
 #include "PeriodLetters.h"
 #include "TestCurrencySettings.h"
@@ -249,7 +250,7 @@ TEST_F(CalculatorTest, AnEntryWithABracketEndsInNetAmounts) {
     ExpectOutcome(calculator.Recalculate(Period::hourly, "10", FieldEdit::edited, "15"),
                   Texts{"$8.50", "$68.00", "$340.00", "$1,473.33", "$17,680.00"}, blank,
                   "Net Income");
-    EXPECT_EQ(FromFigure(calculator.Gross()[0]), 10.0L);
+    EXPECT_EQ(FromFigure(calculator.Gross()[0]), 10.0_ext);
 }
 
 TEST_F(CalculatorTest, NoSalaryYetIsReportedWhateverTheBracket) {

@@ -1,5 +1,6 @@
 #include "CurrencyText.h"
 #include "EntrySyntax.h"
+#include "ExtendedLiteral.h"
 #include "Figure.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST(CurrencyTextTest, WritesZeroAndTinyAmountsInThePositiveLayout) {
     ExpectTexts({
         {0, 2, "$0.00"},
         {0, 0, "$0"},
-        {-0.0L, 2, "$0.00"},
+        {-0.0_ext, 2, "$0.00"},
         {Stored("-0.004"), 2, "$0.00"},
         {Stored("-0.0004"), 2, "$0.00"},
         {Stored("-0.4"), 0, "$0"},
@@ -285,7 +286,7 @@ TEST(CurrencyTextTest, IgnoresTheProcessLocale) {
     EXPECT_EQ(ValuesOfFarEntries(), farValues);
     EXPECT_EQ(CurrencyText(Stored("1234567.891"), Dollars()), "$1,234,567.89");
     EXPECT_EQ(ParseEntry("1,5").position, 2u);
-    EXPECT_EQ(ParseEntry("1.5").value, 1.5L);
+    EXPECT_EQ(ParseEntry("1.5").value, 1.5_ext);
 }
 
 } // namespace

@@ -1,7 +1,13 @@
 #include "EntrySyntax.h"
+#include "BinaryValues.h"
+#include "DecimalConversion.h"
+#include "ExactExpansion.h"
+#include "ExtendedLiteral.h"
 #include "Figure.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <cmath>
 #include <cstdint>
@@ -14,7 +20,7 @@ namespace {
 
 // significand x 2^exponent, exactly.
 Extended Bits(std::uint64_t significand, int exponent) {
-    return std::ldexp(static_cast<Extended>(significand), exponent);
+    return ScaledByTwo(Extended(significand), exponent);
 }
 
 struct ParseCase {
@@ -32,13 +38,13 @@ void ExpectParses(const ParseCase& c) {
 
 TEST(EntrySyntaxTest, ReadsTheDocumentedExamples) {
     const ParseCase cases[] = {
-        {"5", 0, 5},         {"12.50", 0, 12.5L}, {".5", 0, 0.5L}, {"+3", 0, 3},
-        {"-3", 0, -3},       {"  7", 0, 7},       {"007", 0, 7},   {"1.e5", 0, 100000},
-        {"1.5E+3", 0, 1500}, {"25e-2", 0, 0.25L}, {"E5", 0, 0},    {"", 1, 0},
-        {"   ", 4, 0},       {"12.", 4, 12},      {".", 2, 0},     {"-", 2, 0},
-        {"7 ", 2, 7},        {"1,000", 2, 1},     {"1,5", 2, 1},   {"$5", 1, 0},
-        {"15%", 3, 15},      {"1e", 3, 1},        {"1e+", 4, 1},   {"12.5x", 5, 125},
-        {"1.5.5", 4, 15},    {"- 5", 2, 0},       {"--5", 2, 0},   {"\t5", 1, 0},
+        {"5", 0, 5},         {"12.50", 0, 12.5_ext}, {".5", 0, 0.5_ext}, {"+3", 0, 3},
+        {"-3", 0, -3},       {"  7", 0, 7},          {"007", 0, 7},      {"1.e5", 0, 100000},
+        {"1.5E+3", 0, 1500}, {"25e-2", 0, 0.25_ext}, {"E5", 0, 0},       {"", 1, 0},
+        {"   ", 4, 0},       {"12.", 4, 12},         {".", 2, 0},        {"-", 2, 0},
+        {"7 ", 2, 7},        {"1,000", 2, 1},        {"1,5", 2, 1},      {"$5", 1, 0},
+        {"15%", 3, 15},      {"1e", 3, 1},           {"1e+", 4, 1},      {"12.5x", 5, 125},
+        {"1.5.5", 4, 15},    {"- 5", 2, 0},          {"--5", 2, 0},      {"\t5", 1, 0},
     };
     for (const ParseCase& c : cases) {
         ExpectParses(c);
@@ -82,14 +88,20 @@ TEST(EntrySyntaxTest, ScalesOnceByTheNearestPowerOfTen) {
     EXPECT_EQ(ParseEntry("453790e-28").value, Bits(0xdb707b259dceca23, -138));
     EXPECT_EQ(ParseEntry("-453790e-28").value, -Bits(0xdb707b259dceca23, -138));
     // Powers up to 10^27 are exact, so these are correctly rounded.
-    EXPECT_EQ(ParseEntry("1733.333333").value, 1733333333.0L / 1000000.0L);
-    EXPECT_EQ(ParseEntry("1e27").value, 1e27L);
+    EXPECT_EQ(ParseEntry("1733.333333").value, 1733333333.0_ext / 1000000.0_ext);
+    EXPECT_EQ(ParseEntry("1e27").value, 1e27_ext);
 }
 
-// The extended value nearest to 10^exponent, as the C library reads "1e<exponent>" (MinGW's
-// std::from_chars reads a long double only to double precision).
+// The extended value nearest to 10^exponent: the core's, once the exact expansion has
+// shown it to be the nearest (once for each exponent).
 Extended NearestPowerOfTen(std::int64_t exponent) {
-    return std::strtold(("1e" + std::to_string(exponent)).c_str(), nullptr);
+    static std::map<std::int64_t, Extended> judged;
+    const auto [place, added] = judged.try_emplace(exponent, PowerOfTen(exponent));
+    if (added) {
+        EXPECT_TRUE(IsNearestExtended(place->second, {"1", static_cast<int>(exponent)}))
+            << exponent;
+    }
+    return place->second;
 }
 
 // The value rules read as plainly as they are written: ten times and plus each digit in
@@ -161,8 +173,10 @@ TEST(EntrySyntaxTest, StoresEntriesAtTheEdgesOfTheFigureRange) {
         EXPECT_TRUE(entry.accepted());
         EXPECT_EQ(ToFigure(entry.value), c.figure);
     }
-    EXPECT_NEAR(FromFigure(ToFigure(ParseEntry("1.7e38").value)), 1.7000000000000157e38L, 1e24L);
-    EXPECT_LT(FromFigure(ToFigure(ParseEntry("3e-39").value)), 3e-39L);
+    EXPECT_LE(
+        Magnitude(FromFigure(ToFigure(ParseEntry("1.7e38").value)) - 1.7000000000000157e38_ext),
+        1e24_ext);
+    EXPECT_LT(FromFigure(ToFigure(ParseEntry("3e-39").value)), 3e-39_ext);
 }
 
 TEST(EntrySyntaxTest, EntriesBeyondTheFigureRangeOverflow) {

@@ -1,5 +1,8 @@
 #include "Figure.h"
 
+#include "BinaryValues.h"
+#include "ExtendedLiteral.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,7 +29,7 @@ Figure Bytes(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3,
 
 // significand x 2^(power - 63): the significand's leading bit has weight 2^power.
 Extended Value(std::uint64_t significand, int power) {
-    return std::ldexp(static_cast<Extended>(significand), power - 63);
+    return ScaledByTwo(Extended(significand), power - 63);
 }
 
 constexpr std::uint64_t leadingBit = std::uint64_t{1} << 63;
@@ -45,15 +48,15 @@ TEST(FigureTest, StoresAndReadsBackExactValues) {
         {"one", 1, Bytes(0x81, 0, 0, 0, 0, 0)},
         {"five", 5, Bytes(0x83, 0, 0, 0, 0, 0x20)},
         {"minus five", -5, Bytes(0x83, 0, 0, 0, 0, 0xA0)},
-        {"half", 0.5L, Bytes(0x80, 0, 0, 0, 0, 0)},
+        {"half", 0.5_ext, Bytes(0x80, 0, 0, 0, 0, 0)},
         {"zero", 0, Bytes(0, 0, 0, 0, 0, 0)},
-        {"smallest", std::ldexp(1.0L, -128), Bytes(0x01, 0, 0, 0, 0, 0)},
-        {"largest", std::ldexp(2.0L - std::ldexp(1.0L, -39), 126),
+        {"smallest", ScaledByTwo(1.0_ext, -128), Bytes(0x01, 0, 0, 0, 0, 0)},
+        {"largest", ScaledByTwo(2.0_ext - ScaledByTwo(1.0_ext, -39), 126),
          Bytes(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F)},
-        {"most negative", -std::ldexp(2.0L - std::ldexp(1.0L, -39), 126),
+        {"most negative", -ScaledByTwo(2.0_ext - ScaledByTwo(1.0_ext, -39), 126),
          Bytes(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF)},
-        {"lowest fraction bit", 1 + std::ldexp(1.0L, -39), Bytes(0x81, 0x01, 0, 0, 0, 0)},
-        {"123456789012.375", 123456789012.375L, Bytes(0xA5, 0xA3, 0xD0, 0xC8, 0xF4, 0x65)},
+        {"lowest fraction bit", 1 + ScaledByTwo(1.0_ext, -39), Bytes(0x81, 0x01, 0, 0, 0, 0)},
+        {"123456789012.375", 123456789012.375_ext, Bytes(0xA5, 0xA3, 0xD0, 0xC8, 0xF4, 0x65)},
     };
     for (const FigureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,11 +66,11 @@ TEST(FigureTest, StoresAndReadsBackExactValues) {
 }
 
 TEST(FigureTest, KeepsFortySignificantBits) {
-    const Figure tenth = ToFigure(0.1L);
+    const Figure tenth = ToFigure(0.1_ext);
     EXPECT_EQ(tenth, Bytes(0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C));
     EXPECT_EQ(FromFigure(tenth), Value(((std::uint64_t{1} << 39) | 0x4CCCCCCCCD) << 24, -4));
-    EXPECT_NEAR(FromFigure(tenth), 0.10000000000002274L, 1e-17L);
-    EXPECT_EQ(FromFigure(ToFigure(123456789012.34L)), 123456789012.375L);
+    EXPECT_LE(Magnitude(FromFigure(tenth) - 0.10000000000002274_ext), 1e-17_ext);
+    EXPECT_EQ(FromFigure(ToFigure(123456789012.34_ext)), 123456789012.375_ext);
 }
 
 TEST(FigureTest, RoundsToNearestWithTiesAwayFromZero) {
@@ -87,12 +90,12 @@ TEST(FigureTest, RoundsToNearestWithTiesAwayFromZero) {
         {"tie up to the smallest", Value(allOnes << 23, -129), Bytes(0x01, 0, 0, 0, 0, 0)},
         {"just below the tie under the smallest",
          Value((allOnes << 24) | (halfFigureUnit - 1), -129), Bytes(0, 0, 0, 0, 0, 0)},
-        {"half the smallest", std::ldexp(1.0L, -129), Bytes(0, 0, 0, 0, 0, 0)},
-        {"negative underflow", -std::ldexp(1.0L, -140), Bytes(0, 0, 0, 0, 0, 0)},
+        {"half the smallest", ScaledByTwo(1.0_ext, -129), Bytes(0, 0, 0, 0, 0, 0)},
+        {"negative underflow", -ScaledByTwo(1.0_ext, -140), Bytes(0, 0, 0, 0, 0, 0)},
         {"smallest normal extended", std::numeric_limits<Extended>::min(), Bytes(0, 0, 0, 0, 0, 0)},
         {"subnormal extended", -std::numeric_limits<Extended>::denorm_min(),
          Bytes(0, 0, 0, 0, 0, 0)},
-        {"negative zero", -0.0L, Bytes(0, 0, 0, 0, 0, 0)},
+        {"negative zero", -0.0_ext, Bytes(0, 0, 0, 0, 0, 0)},
         {"just below the tie above the largest", Value((allOnes << 24) | (halfFigureUnit - 1), 126),
          Bytes(0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F)},
     };
@@ -105,20 +108,20 @@ TEST(FigureTest, RoundsToNearestWithTiesAwayFromZero) {
 TEST(FigureTest, OverflowsAtExponent256AndOnInfinities) {
     const Extended tooLarge[] = {
         Value(allOnes << 23, 126), // the tie above the largest rounds up to 2^127
-        std::ldexp(1.0L, 127),
-        -std::ldexp(1.0L, 127),
-        std::ldexp(1.0L, 128),
+        ScaledByTwo(1.0_ext, 127),
+        -ScaledByTwo(1.0_ext, 127),
+        ScaledByTwo(1.0_ext, 128),
         std::numeric_limits<Extended>::max(),
         std::numeric_limits<Extended>::infinity(),
         -std::numeric_limits<Extended>::infinity(),
         std::numeric_limits<Extended>::quiet_NaN(),
     };
     for (const Extended value : tooLarge) {
-        SCOPED_TRACE(static_cast<double>(value));
+        SCOPED_TRACE(Describe(value));
         EXPECT_THROW(ToFigure(value), EOverflow);
     }
     try {
-        ToFigure(std::ldexp(1.0L, 127));
+        ToFigure(ScaledByTwo(1.0_ext, 127));
         FAIL() << "no overflow";
     } catch (const EOverflow& error) {
         EXPECT_STREQ(error.what(), "Floating point overflow");
@@ -143,7 +146,7 @@ TEST(FigureTest, EveryFigureSurvivesTheRoundTrip) {
                 if (negative) {
                     figure.bytes[5] |= 0x80;
                 }
-                const Extended magnitude = std::ldexp(
+                const Extended magnitude = ScaledByTwo(
                     static_cast<Extended>((std::uint64_t{1} << 39) + fraction), exponent - 168);
                 const Extended value = FromFigure(figure);
                 ASSERT_EQ(value, negative ? -magnitude : magnitude) << exponent << " " << fraction;

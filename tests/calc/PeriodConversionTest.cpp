@@ -1,6 +1,7 @@
 #include "PeriodConversion.h"
 #include "EntrySyntax.h"
 #include "ExtendedBits.h"
+#include "ExtendedLiteral.h"
 #include "GrossFigureCases.h"
 #include "PackedFigure.h"
 #include "PeriodLetters.h"
@@ -74,10 +75,10 @@ TEST(PeriodConversion, RoundsProductsOnTheEdgeOfAFigure) {
 }
 
 TEST(PeriodConversion, MonthlyFactorsUseTheirOwnDivisors) {
-    EXPECT_EQ(PeriodFactor(Period::monthly, Period::hourly), 0.0057692307692418639056L);
-    EXPECT_EQ(PeriodFactor(Period::monthly, Period::weekly), 0.23076923094674556226L);
+    EXPECT_EQ(PeriodFactor(Period::monthly, Period::hourly), 0.0057692307692418639056_ext);
+    EXPECT_EQ(PeriodFactor(Period::monthly, Period::weekly), 0.23076923094674556226_ext);
     EXPECT_NE(PeriodFactor(Period::monthly, Period::hourly),
-              1.0L / PeriodFactor(Period::hourly, Period::monthly));
+              1.0_ext / PeriodFactor(Period::hourly, Period::monthly));
 }
 
 // Every factor as the ten bytes of its extended value, so that a digit lost from a decimal

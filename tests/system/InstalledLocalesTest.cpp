@@ -1,4 +1,5 @@
 #include "CurrencyText.h"
+#include "ExtendedLiteral.h"
 #include "LocaleCurrencySettings.h"
 
 #include <gtest/gtest.h>
@@ -188,8 +189,8 @@ TEST(InstalledLocales, EachGivesSettingsThatWriteReadableAmounts) {
         }
 
         const std::string amount = RoundedAmount(settings.Decimals);
-        const std::string positive = CurrencyText(1234567.891L, settings);
-        const std::string negative = CurrencyText(-1234567.891L, settings);
+        const std::string positive = CurrencyText(1234567.891_ext, settings);
+        const std::string negative = CurrencyText(-1234567.891_ext, settings);
         EXPECT_EQ(ReadBack(positive, settings), amount) << positive;
         EXPECT_EQ(ReadBack(negative, settings), "-" + amount) << negative;
     }

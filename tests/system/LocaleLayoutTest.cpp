@@ -1,8 +1,10 @@
 #include "CurrencyText.h"
+#include "ExtendedLiteral.h"
 #include "LocaleCurrencySettings.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,10 +140,15 @@ protected:
             const std::string name = LocaleName(placement);
             std::ofstream(directory_ / (name + ".source")) << LocaleSource(placement);
             // -c writes the locale although the categories left out draw warnings (status 1).
-            const std::string command =
-                "localedef -c -i '" + (directory_ / (name + ".source")).string() + "' -f '" +
-                (directory_ / "charmap").string() + "' '" + (directory_ / name).string() + "' >'" +
-                (directory_ / "log").string() + "' 2>&1";
+            // Its files are written in the byte order of the processor that reads them, which
+            // under an emulator is not the one localedef runs on.
+            const char* const byteOrder =
+                std::endian::native == std::endian::big ? "--big-endian" : "--little-endian";
+            const std::string command = "localedef " + std::string(byteOrder) + " -c -i '" +
+                                        (directory_ / (name + ".source")).string() + "' -f '" +
+                                        (directory_ / "charmap").string() + "' '" +
+                                        (directory_ / name).string() + "' >'" +
+                                        (directory_ / "log").string() + "' 2>&1";
             const int status = std::system(command.c_str());
             ASSERT_TRUE(WIFEXITED(status)) << command;
             ASSERT_NE(WEXITSTATUS(status), 127) << "localedef (Debian package libc-bin) is missing";
@@ -181,9 +188,9 @@ TEST_F(LocaleLayouts, EachPlacementWritesAsTheLocalePrints) {
         ASSERT_EQ(settings.Symbol, "$") << "the locale built for the test did not open";
         const locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), locale_t{});
         ASSERT_NE(locale, locale_t{});
-        EXPECT_EQ(CurrencyText(5.0L, settings),
+        EXPECT_EQ(CurrencyText(5.0_ext, settings),
                   PositiveAsPaytroveWritesIt(PrintedByTheCLibrary(locale, 5.0)));
-        EXPECT_EQ(CurrencyText(-5.0L, settings),
+        EXPECT_EQ(CurrencyText(-5.0_ext, settings),
                   NegativeAsPaytroveWritesIt(PrintedByTheCLibrary(locale, -5.0)));
         freelocale(locale);
     }

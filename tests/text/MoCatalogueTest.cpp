@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <libintl.h>
+#include <limits>
 #include <locale.h>
 #include <string>
 #include <vector>
@@ -56,15 +57,18 @@ std::vector<std::filesystem::path> Languages(const std::filesystem::path& folder
 }
 
 // Counts around every edge that a language's rule has: the small ones, the teens, each
-// hundred's, and the large ones where unsigned arithmetic could wrap.
+// hundred's, and the large ones where unsigned arithmetic could wrap, as far as a count
+// reaches (32 bits on some processors, 64 on others).
 std::vector<unsigned long> Counts() {
     std::vector<unsigned long> counts;
     for (unsigned long count = 0; count <= 1000; ++count) {
         counts.push_back(count);
     }
-    for (unsigned long count : {1001UL, 1011UL, 1021UL, 100000UL, 1000000UL, 4294967295UL,
-                                4294967296UL, 18446744073709551615UL}) {
-        counts.push_back(count);
+    for (unsigned long long count : {1001ULL, 1011ULL, 1021ULL, 100000ULL, 1000000ULL,
+                                     4294967295ULL, 4294967296ULL, 18446744073709551615ULL}) {
+        if (count <= std::numeric_limits<unsigned long>::max()) {
+            counts.push_back(static_cast<unsigned long>(count));
+        }
     }
     return counts;
 }
@@ -117,6 +121,44 @@ TEST(MoCatalogue, PicksThePluralFormOfEveryLanguagesRuleAsGettextDoes) {
             ASSERT_EQ(catalogue.Plural({"one", "many"}, count),
                       GlibcPlural("plural-rule", "one", "many", count))
                 << count;
+        }
+    }
+}
+
+// A catalogue says its byte order in its first word, whatever the processor reading it: the
+// same texts compiled in either order read alike, key by key and form by form.
+TEST(MoCatalogue, ReadsACatalogueInEitherByteOrder) {
+    const std::filesystem::path orders(BYTE_ORDERS_DIR);
+    const std::vector<std::filesystem::path> languages = Languages(orders / "little");
+    ASSERT_FALSE(languages.empty());
+    for (const std::filesystem::path& language : languages) {
+        const std::string name = language.filename().string();
+        SCOPED_TRACE(name);
+        const std::filesystem::path file =
+            std::filesystem::path(name) / "LC_MESSAGES" / "paytrove.mo";
+        const std::string littleBytes = Contents(orders / "little" / file);
+        const std::string bigBytes = Contents(orders / "big" / file);
+        ASSERT_EQ(littleBytes.substr(0, 4), "\xDE\x12\x04\x95");
+        ASSERT_EQ(bigBytes.substr(0, 4), "\x95\x04\x12\xDE");
+        const MoCatalogue little(littleBytes);
+        const MoCatalogue big(bigBytes);
+        ASSERT_TRUE(little.Valid());
+        ASSERT_TRUE(big.Valid());
+        ASSERT_EQ(big.Size(), little.Size());
+        EXPECT_EQ(big.Language(), name);
+        EXPECT_EQ(little.Language(), name);
+        for (std::size_t index = 0; index < little.Size(); ++index) {
+            const std::string key(little.KeyAt(index));
+            ASSERT_EQ(big.KeyAt(index), key);
+            ASSERT_EQ(big.HasPluralForms(index), little.HasPluralForms(index)) << key;
+            EXPECT_EQ(big.Translate(key), little.Translate(key)) << key;
+            if (little.HasPluralForms(index)) {
+                const PluralText text{key, "plural"};
+                for (unsigned long count : {0UL, 1UL, 2UL, 3UL, 5UL, 11UL, 21UL, 102UL, 111UL}) {
+                    EXPECT_EQ(big.Plural(text, count), little.Plural(text, count))
+                        << key << " " << count;
+                }
+            }
         }
     }
 }

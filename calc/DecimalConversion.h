@@ -5,8 +5,8 @@
 #include <cstdint>
 
 // Conversions between decimal and binary, each rounded once from the exact value. The
-// amounts people enter are worked out in 128-bit integers; the rest is left to the
-// standard library, whose conversions are exact for the extended format.
+// amounts people enter are worked out in 128-bit integers; the rest in whole numbers of any
+// size (BigUnsigned).
 
 // The extended value nearest to value x 10^exponent, ties to even. Too large gives
 // infinity, too small a subnormal or zero; zero, infinity and NaN come back unchanged.
@@ -23,5 +23,5 @@ struct SignificantDigits {
     int exponent = 0;
 };
 
-// value must be finite and normal (not zero, not subnormal); its sign is ignored.
+// value must be finite and not zero; its sign is ignored.
 SignificantDigits EighteenSignificantDigits(Extended value);
