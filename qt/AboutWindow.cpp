@@ -41,19 +41,7 @@ QString LoadedPictureCaption() {
 
 } // namespace
 
-namespace {
-
-// A window of the calculator window's: the window system keeps a dialog-type window with the
-// window it is transient for (an ordinary one it would place and stack as a stranger), and it
-// keeps the title bar's buttons of an ordinary window. Not modal.
-constexpr Qt::WindowFlags aboutWindowFlags =
-    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-    Qt::WindowCloseButtonHint;
-
-} // namespace
-
-TAboutBox::TAboutBox(QWidget* parent)
-    : QWidget(parent, aboutWindowFlags), FormWindow(layout::window) {
+TAboutBox::TAboutBox(QWidget* parent) : QWidget(parent, Qt::Window), FormWindow(layout::window) {
     setObjectName("AboutBox");
     Create(this, ControlsMade::WhenFirstShown);
     // Hiding this window must never end the program; only the calculator window does.
@@ -100,8 +88,8 @@ void TAboutBox::ShowInFront() {
         move(origin.x, origin.y);
         placedOnScreen = true;
     }
-    // Transient for the calculator window, which the window manager places and stacks it
-    // with; as a widget it stays a window of its own, so the calculator's focus and children
+    // A window of the calculator window's, which the window manager places and stacks with
+    // it; as a widget it stays a window of its own, so the calculator's focus and children
     // are the calculator's alone.
     if (MainForm != nullptr && MainForm->windowHandle() != nullptr) {
         create();

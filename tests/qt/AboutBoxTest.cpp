@@ -265,14 +265,7 @@ private slots:
     void windowSettings() {
         STEP(ShowAboutBox());
         QCOMPARE(AboutBox->windowTitle(), DesignText(designed::window.caption));
-        // A dialog-type window, which the window system keeps with the window it is transient
-        // for, with an ordinary window's title-bar buttons.
-        QCOMPARE(AboutBox->windowType(), Qt::Dialog);
-        for (const Qt::WindowType hint :
-             {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-              Qt::WindowCloseButtonHint}) {
-            QVERIFY(AboutBox->windowFlags().testFlag(hint));
-        }
+        QCOMPARE(AboutBox->windowType(), Qt::Window);
         // A window of the calculator's, which the window manager keeps with it, not a dialog
         // that blocks it, nor one of its widgets.
         QCOMPARE(AboutBox->parentWidget(), nullptr);
