@@ -241,10 +241,22 @@ def shown(arguments):
     return text if len(text) < 120 else text[:117] + "..."
 
 
+# Now and then, on a loaded machine, Wine's own process trips glibc's check as it ends, after
+# the program has answered: status 127 and this line on standard error. That is Wine's fault
+# and no answer of the program's, so such a run is made once more.
+WINE_EXIT_FAULT = b"Inconsistency detected by ld.so: dl-fini.c"
+
+
 def run(arguments, stdout=subprocess.PIPE, locale_name=locale):
-    return subprocess.run([*emulator, paytrove, *arguments], stdout=stdout,
-                          stderr=subprocess.PIPE, env=environment(locale_name), timeout=60,
-                          preexec_fn=no_core_files)
+    def once():
+        return subprocess.run([*emulator, paytrove, *arguments], stdout=stdout,
+                              stderr=subprocess.PIPE, env=environment(locale_name), timeout=60,
+                              preexec_fn=no_core_files)
+    result = once()
+    if (windows and stdout == subprocess.PIPE and result.returncode == 127
+            and WINE_EXIT_FAULT in result.stderr):
+        result = once()
+    return result
 
 
 def runs_on_windows(case):
