@@ -216,7 +216,15 @@ class Prefix:
 
     def values(self, root, key):
         """The string and number values of one key, asked of the running registry."""
-        answer = self.run("reg", "query", f"{root}\\{key}")
+        # reg answers with the key's name before its values, or says that there is no such
+        # key (on standard output, when that is a file). Now and then on a loaded machine its
+        # answer goes missing: that is asked again, and never read as a key without values.
+        for _ in range(5):
+            answer = self.run("reg", "query", f"{root}\\{key}")
+            if (answer.returncode == 0 and "\\" in answer.stdout) or (
+                    answer.returncode == 1 and (answer.stdout + answer.stderr).strip()):
+                break
+            time.sleep(0.2)
         found = {}
         for line in answer.stdout.splitlines():
             value = re.fullmatch(r"    (\S+)    (REG_SZ|REG_DWORD)    (.*)", line)
