@@ -88,13 +88,6 @@ void TAboutBox::ShowInFront() {
         move(origin.x, origin.y);
         placedOnScreen = true;
     }
-    // A window of the calculator window's, which the window manager places and stacks with
-    // it; as a widget it stays a window of its own, so the calculator's focus and children
-    // are the calculator's alone.
-    if (MainForm != nullptr && MainForm->windowHandle() != nullptr) {
-        create();
-        windowHandle()->setTransientParent(MainForm->windowHandle());
-    }
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

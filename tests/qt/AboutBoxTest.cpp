@@ -266,10 +266,8 @@ private slots:
         STEP(ShowAboutBox());
         QCOMPARE(AboutBox->windowTitle(), DesignText(designed::window.caption));
         QCOMPARE(AboutBox->windowType(), Qt::Window);
-        // A window of the calculator's, which the window manager keeps with it, not a dialog
-        // that blocks it, nor one of its widgets.
+        // A window of its own, not a dialog that blocks the calculator, nor one of its widgets.
         QCOMPARE(AboutBox->parentWidget(), nullptr);
-        QCOMPARE(AboutBox->windowHandle()->transientParent(), MainForm->windowHandle());
         QCOMPARE(AboutBox->windowModality(), Qt::NonModal);
         QVERIFY(!AboutBox->windowIcon().isNull());
         QCOMPARE(AboutBox->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
