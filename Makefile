@@ -82,7 +82,7 @@ run: build
 	@scripts/run.sh $(BUILD)/app/paytrove
 
 # The windows' tests spend most of their time waiting for the window system, so JOBS tests
-# run side by side; so do the fuzz targets, each exploring for 15 seconds on a core of its own.
+# run side by side; so do the fuzz targets, each exploring for 8 seconds on a core of its own.
 test: build build-sanitize build-fuzz windows cross
 	ctest --preset default --parallel $(JOBS)
 	ctest --preset sanitize --parallel $(JOBS)
