@@ -54,10 +54,10 @@ def main():
     build = os.path.realpath(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 15
     programs = {
-        "window with text": os.path.join(build, "bench", "windows", "startup_text_windows.exe"),
-        "with the same manifest": os.path.join(build, "bench", "windows",
+        "window with text": os.path.join(build, "bench", "win32", "startup_text_windows.exe"),
+        "with the same manifest": os.path.join(build, "bench", "win32",
                                                "startup_text_windows_manifest.exe"),
-        "Paytrove": os.path.join(build, "bench", "windows", "startup_paytrove_windows.exe"),
+        "Paytrove": os.path.join(build, "bench", "win32", "startup_paytrove_windows.exe"),
     }
     scratch = tempfile.mkdtemp(prefix="paytrove-startup-")
     environment = dict(os.environ, WINEPREFIX=os.path.join(scratch, "prefix"),
