@@ -1,12 +1,8 @@
 #include "Program.h"
 
 #include "CommandLine.h"
-#include "GettextCatalogue.h"
-#include "LocaleCharacterSet.h"
-#include "LocaleCurrencySettings.h"
-#include "ProgramCatalogue.h"
+#include "LocaleStartUp.h"
 #include "QtStartUp.h"
-#include "RegionalSettings.h"
 
 #include <QApplication>
 
@@ -35,15 +31,9 @@ void EndWithoutWindowSystem(QtMsgType type, const QMessageLogContext& context,
 } // namespace
 
 int RunProgram(int argc, char* argv[], const std::function<void()>& onceWindowsCreated) {
-    // The environment's locale decides how every amount is written, from the first one on,
-    // and the language of every word around them.
-    ReadCurrencySettings();
-    static const GettextCatalogue catalogue(ProgramLocaleFolder());
-    ChooseCatalogue(catalogue);
-    // Help, the version and printed amounts are answered without a display or a window.
-    if (const std::optional<TextAnswer> answer =
-            AnswerInText(ArgumentsFromLocaleCharacterSet(argc, argv))) {
-        return WriteAnswer(*answer);
+    const GettextCatalogue& catalogue = StartInTheEnvironment();
+    if (const std::optional<int> status = AnswerTextMode(argc, argv)) {
+        return *status;
     }
     toolkitMessages = qInstallMessageHandler(EndWithoutWindowSystem);
     QApplication application(argc, argv);

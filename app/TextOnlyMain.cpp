@@ -2,19 +2,13 @@
 // processor: the same command line and the same text modes as the program with its window,
 // through the same code, and a refusal where that program would open its window.
 #include "CommandLine.h"
-#include "GettextCatalogue.h"
-#include "LocaleCharacterSet.h"
-#include "ProgramCatalogue.h"
-#include "RegionalSettings.h"
+#include "LocaleStartUp.h"
 #include "TextMarkers.h"
 
 int main(int argc, char* argv[]) {
-    ReadCurrencySettings();
-    static const GettextCatalogue catalogue(ProgramLocaleFolder());
-    ChooseCatalogue(catalogue);
-    if (const std::optional<TextAnswer> answer =
-            AnswerInText(ArgumentsFromLocaleCharacterSet(argc, argv))) {
-        return WriteAnswer(*answer);
+    const GettextCatalogue& catalogue = StartInTheEnvironment();
+    if (const std::optional<int> status = AnswerTextMode(argc, argv)) {
+        return *status;
     }
     constexpr std::string_view noWindow =
         // TRANSLATORS: On standard error, after "paytrove: ", when a build of the program

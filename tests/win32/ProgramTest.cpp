@@ -45,6 +45,25 @@ bool HiddenSoon(HWND window) {
     return !IsWindowVisible(window);
 }
 
+// How a started program ended: whether it did within ten seconds, and its exit code. One that
+// did not is ended, and its handles are closed either way.
+struct Ending {
+    bool ended;
+    DWORD exitCode;
+};
+
+Ending EndingOf(const PROCESS_INFORMATION& started) {
+    const DWORD ended = WaitForSingleObject(started.hProcess, 10000);
+    DWORD exitCode = 1;
+    GetExitCodeProcess(started.hProcess, &exitCode);
+    if (ended != WAIT_OBJECT_0) {
+        TerminateProcess(started.hProcess, 1);
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return {ended == WAIT_OBJECT_0, exitCode};
+}
+
 // The real program, started as a person starts it: closing its calculator window with
 // Alt+F4 ends it with exit code 0.
 TEST(Program, ClosingTheCalculatorEndsItWithExitCodeZero) {
@@ -56,16 +75,9 @@ TEST(Program, ClosingTheCalculatorEndsItWithExitCodeZero) {
     SetForegroundWindow(window);
     Sleep(200);
     PressKey(VK_F4, {VK_MENU});
-    const DWORD ended = WaitForSingleObject(started.hProcess, 10000);
-    DWORD exitCode = 1;
-    GetExitCodeProcess(started.hProcess, &exitCode);
-    if (ended != WAIT_OBJECT_0) {
-        TerminateProcess(started.hProcess, 1);
-    }
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
-    ASSERT_EQ(ended, WAIT_OBJECT_0);
-    EXPECT_EQ(exitCode, 0u);
+    const Ending ending = EndingOf(started);
+    ASSERT_TRUE(ending.ended);
+    EXPECT_EQ(ending.exitCode, 0u);
 }
 
 // In every language of the catalogues, the program starts, opens its about window at a click
@@ -99,16 +111,9 @@ TEST(Program, ShowsItsAboutWindowAndEndsWithExitCodeZeroInEveryLanguage) {
             Sleep(100);
             PressKey(VK_F4, {VK_MENU});
         }
-        const DWORD ended = WaitForSingleObject(started.hProcess, 10000);
-        DWORD exitCode = 1;
-        GetExitCodeProcess(started.hProcess, &exitCode);
-        if (ended != WAIT_OBJECT_0) {
-            TerminateProcess(started.hProcess, 1);
-        }
-        CloseHandle(started.hThread);
-        CloseHandle(started.hProcess);
-        EXPECT_EQ(ended, WAIT_OBJECT_0);
-        EXPECT_EQ(exitCode, 0u);
+        const Ending ending = EndingOf(started);
+        EXPECT_TRUE(ending.ended);
+        EXPECT_EQ(ending.exitCode, 0u);
     }
 }
 
